@@ -1,0 +1,157 @@
+#include "SdlBackend.h"
+
+#include "TranslateEvent.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+namespace {
+
+// Openbox, for one, does not give a new window that stays out of the
+// taskbar the focus on its own; the window asks for it, again after this
+// long while it has not got it.
+constexpr double ActivationRetryMs = 250;
+
+bool IsComposableFormat(std::uint32_t format)
+{
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend()
+{
+    // Present the window surface straight to the X server: a GL texture
+    // upload per frame costs more than the copy it would save.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Pointer events belong to the window only while the pointer is over it.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // A click that activates the window is still a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw DisplayUnavailable(std::string("cannot open a display: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers that draw nowhere.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        SDL_Quit();
+        throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
+    }
+}
+
+SdlBackend::~SdlBackend()
+{
+    if (cursor_ != nullptr)
+        SDL_FreeCursor(cursor_);
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlBackend::CreateWindow(const FormLayout& layout)
+{
+    std::uint32_t flags = SDL_WINDOW_HIDDEN;
+    if (!layout.hasBorder)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (!layout.showInTaskbar)
+        flags |= SDL_WINDOW_SKIP_TASKBAR;
+    width_ = layout.width;
+    height_ = layout.height;
+    window_ = SDL_CreateWindow(layout.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+    if (window_ == nullptr)
+        throw DisplayUnavailable(std::string("cannot create the window: ") + SDL_GetError());
+    windowId_ = SDL_GetWindowID(window_);
+
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+        frameIntervalMs_ = 1000.0 / mode.refresh_rate;
+
+    bool crossHair = !layout.views.empty() && layout.views.front().pointer == PointerShape::CrossHair;
+    cursor_ = SDL_CreateSystemCursor(crossHair ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor_ != nullptr)
+        SDL_SetCursor(cursor_);
+
+    // Making the surface before the window is mapped keeps SDL from
+    // replacing the X window after it is shown.
+    if (SDL_GetWindowSurface(window_) == nullptr)
+        throw DisplayUnavailable(std::string("cannot create the window surface: ") + SDL_GetError());
+}
+
+void SdlBackend::ShowWindow()
+{
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    AskForActivation();
+}
+
+void SdlBackend::AskForActivation()
+{
+    lastActivationRequestMs_ = NowMs();
+    SDL_RaiseWindow(window_);
+}
+
+bool SdlBackend::Accept(const SDL_Event& native, Event& event)
+{
+    if (!TranslateEvent(native, windowId_, event))
+        return false;
+    if (event.kind == Event::Kind::Activated)
+        active_ = true;
+    // A raise sent before the window is mapped is lost; one on its first
+    // expose after mapping is not.
+    if (event.kind == Event::Kind::Exposed && !active_)
+        AskForActivation();
+    return true;
+}
+
+bool SdlBackend::PollEvent(Event& event)
+{
+    SDL_Event native;
+    while (SDL_PollEvent(&native))
+        if (Accept(native, event))
+            return true;
+    return false;
+}
+
+bool SdlBackend::WaitEvent(Event& event, int timeoutMs)
+{
+    if (shown_ && !active_ && NowMs() - lastActivationRequestMs_ > ActivationRetryMs)
+        AskForActivation();
+    SDL_Event native;
+    if (SDL_WaitEventTimeout(&native, timeoutMs) && Accept(native, event))
+        return true;
+    return PollEvent(event);
+}
+
+FrameBuffer SdlBackend::BeginFrame()
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface != nullptr && IsComposableFormat(surface->format->format))
+        return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    conversionPixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    return {conversionPixels_.data(), width_, height_, width_};
+}
+
+Status SdlBackend::PresentFrame(const Rect& damage)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr)
+        return Status::DisplayFailed;
+    if (!IsComposableFormat(surface->format->format)) {
+        const std::uint32_t* source = conversionPixels_.data() + damage.top * width_ + damage.left;
+        auto* target = static_cast<std::uint8_t*>(surface->pixels) + damage.top * surface->pitch + damage.left * surface->format->BytesPerPixel;
+        if (SDL_ConvertPixels(damage.Width(), damage.Height(), SDL_PIXELFORMAT_ARGB8888, source, width_ * 4, surface->format->format, target, surface->pitch) != 0)
+            return Status::DisplayFailed;
+    }
+    SDL_Rect rect{damage.left, damage.top, damage.Width(), damage.Height()};
+    return SDL_UpdateWindowSurfaceRects(window_, &rect, 1) == 0 ? Status::Ok : Status::DisplayFailed;
+}
+
+double SdlBackend::NowMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace toolkit

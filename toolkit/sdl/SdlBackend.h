@@ -1,0 +1,55 @@
+#pragma once
+
+#include "../Backend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace toolkit {
+
+// Raised when there is no display to open a window on.
+class DisplayUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The window system backend on SDL2: one borderless or framed window whose
+// surface the toolkit composes into directly, presented with no GPU path,
+// which is the fastest way to put a window's worth of pixels on an X server.
+class SdlBackend final : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void CreateWindow(const FormLayout& layout) override;
+    void ShowWindow() override;
+    bool PollEvent(Event& event) override;
+    bool WaitEvent(Event& event, int timeoutMs) override;
+    FrameBuffer BeginFrame() override;
+    Status PresentFrame(const Rect& damage) override;
+    double NowMs() override;
+    double FrameIntervalMs() override { return frameIntervalMs_; }
+
+private:
+    bool Accept(const SDL_Event& native, Event& event);
+    void AskForActivation();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+    std::uint32_t windowId_ = 0;
+    bool shown_ = false;
+    bool active_ = false;
+    double lastActivationRequestMs_ = 0;
+    double frameIntervalMs_ = 1000.0 / 60.0;
+    // Used only when the window surface is not 32-bit XRGB: frames are
+    // composed here and converted on presenting.
+    std::vector<std::uint32_t> conversionPixels_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "../Event.h"
+
+#include <SDL.h>
+
+namespace toolkit {
+
+// Turns an SDL event for `window` into the toolkit's own event. Returns
+// false for events the toolkit has no use for.
+bool TranslateEvent(const SDL_Event& native, std::uint32_t windowId, Event& event);
+
+}  // namespace toolkit
