@@ -51,10 +51,11 @@ void RecordingToolkit::AtPump(int pump, std::vector<Event> events)
 std::optional<Status> RecordingToolkit::Record(const Call& call)
 {
     calls_.push_back(call);
-    auto failure = failures_.find(calls_.size() - 1);
-    if (failure == failures_.end())
-        return std::nullopt;
-    return failure->second;
+    if (auto failure = failures_.find(calls_.size() - 1); failure != failures_.end())
+        return failure->second;
+    if (auto failure = failuresByOp_.find(call.op); failure != failuresByOp_.end())
+        return failure->second;
+    return std::nullopt;
 }
 
 Status RecordingToolkit::GetGeometry(int view, Property property, float& value)
@@ -95,6 +96,8 @@ void RecordingToolkit::PumpEvents()
     ++pumps_;
     if (pumps_ == stopAtPump_)
         throw ScriptEnded{};
+    if (onPump_)
+        onPump_(pumps_);
     if (auto script = scripts_.find(pumps_); script != scripts_.end())
         for (const Event& event : script->second)
             backend_.Queue(event);

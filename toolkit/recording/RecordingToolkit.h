@@ -4,6 +4,7 @@
 #include "../WindowToolkit.h"
 #include "ScriptedBackend.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,10 +43,15 @@ public:
     // without reaching the toolkit; an image picture raises the run-time
     // error instead.
     void FailCall(std::size_t call, Status status) { failures_[call] = status; }
+    // Every later call of this kind fails the same way.
+    void FailEvery(Call::Op op, Status status) { failuresByOp_[op] = status; }
+    // Called at the start of every pump with its number, before its events.
+    void OnPump(std::function<void(int pump)> hook) { onPump_ = std::move(hook); }
 
     const std::vector<Call>& Calls() const { return calls_; }
     int PumpCount() const { return pumps_; }
     Toolkit& Inner() { return toolkit_; }
+    const Toolkit& Inner() const { return toolkit_; }
     ScriptedBackend& Backend() { return backend_; }
     const FrameBuffer& Screen() const { return backend_.Screen(); }
 
@@ -67,6 +73,8 @@ private:
     Toolkit toolkit_;
     std::vector<Call> calls_;
     std::map<std::size_t, Status> failures_;
+    std::map<Call::Op, Status> failuresByOp_;
+    std::function<void(int)> onPump_;
     std::map<int, std::vector<Event>> scripts_;
     int pumps_ = 0;
     int stopAtPump_ = -1;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Event.h"
+#include "FormLayout.h"
+
+namespace testing_support {
+
+// Ids of the coded pictures that stand in for the photographs.
+constexpr int Image1Id = 1;
+constexpr int Image2Id = 2;
+
+// Form1's built-in layout with coded 1524 x 2032 pictures in place of the
+// photographs, so that tests can tell every pixel's origin without decoding.
+const toolkit::FormLayout& CodedForm1Layout();
+
+toolkit::Event PointerAt(int x, int y, std::int16_t buttons = 0, std::int16_t modifiers = 0);
+toolkit::Event DoubleClickAt(int x, int y);
+toolkit::Event Activation();
+
+}  // namespace testing_support
