@@ -3,6 +3,7 @@
 #include "TranslateEvent.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace {
 // taskbar the focus on its own; the window asks for it, again after this
 // long while it has not got it.
 constexpr double ActivationRetryMs = 250;
+
+bool HasVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
 
 bool IsComposableFormat(std::uint32_t format)
 {
@@ -31,14 +38,25 @@ SdlBackend::SdlBackend()
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // A click that activates the window is still a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+void SdlBackend::OpenDisplay()
+{
+    // Ask SDL only for the window systems that a display is named for:
+    // left to itself it tries each in turn, complaining on stderr, and
+    // then settles for one that draws nowhere.
+    bool x11 = HasVariable("DISPLAY");
+    bool wayland = HasVariable("WAYLAND_DISPLAY");
+    if (!x11 && !wayland)
+        throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(std::string("cannot open a display: ") + SDL_GetError());
+    initialised_ = true;
     // Without a display SDL falls back to drivers that draw nowhere.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
-        SDL_Quit();
+    if (driver == "offscreen" || driver == "dummy" || driver.empty())
         throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
-    }
 }
 
 SdlBackend::~SdlBackend()
@@ -47,11 +65,13 @@ SdlBackend::~SdlBackend()
         SDL_FreeCursor(cursor_);
     if (window_ != nullptr)
         SDL_DestroyWindow(window_);
-    SDL_Quit();
+    if (initialised_)
+        SDL_Quit();
 }
 
 void SdlBackend::CreateWindow(const FormLayout& layout)
 {
+    OpenDisplay();
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     if (!layout.hasBorder)
         flags |= SDL_WINDOW_BORDERLESS;

@@ -35,9 +35,11 @@ public:
     double FrameIntervalMs() override { return frameIntervalMs_; }
 
 private:
+    void OpenDisplay();
     bool Accept(const SDL_Event& native, Event& event);
     void AskForActivation();
 
+    bool initialised_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
     std::uint32_t windowId_ = 0;
