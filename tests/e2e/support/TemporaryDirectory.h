@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace e2e {
+
+// A fresh directory under /tmp, removed with everything in it when the
+// object goes, whether the test passed or not.
+class TemporaryDirectory {
+public:
+    explicit TemporaryDirectory(std::string_view prefix = "tamsidor-e2e");
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace e2e
