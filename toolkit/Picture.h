@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PixelAllocator.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,7 +14,7 @@ namespace toolkit {
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> pixels;
     // When set, pixels whose alpha byte is 0 are transparent and let what
     // lies beneath show through; every other pixel is opaque.
     bool hasTransparency = false;

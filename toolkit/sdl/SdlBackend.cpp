@@ -1,5 +1,6 @@
 #include "SdlBackend.h"
 
+#include "../IconDecoder.h"
 #include "TranslateEvent.h"
 
 #include <chrono>
@@ -93,10 +94,23 @@ void SdlBackend::CreateWindow(const FormLayout& layout)
     if (cursor_ != nullptr)
         SDL_SetCursor(cursor_);
 
+    if (!layout.icon.empty())
+        SetIcon(DecodeIconImage(layout.icon, 32, 4));
+
     // Making the surface before the window is mapped keeps SDL from
     // replacing the X window after it is shown.
     if (SDL_GetWindowSurface(window_) == nullptr)
         throw DisplayUnavailable(std::string("cannot create the window surface: ") + SDL_GetError());
+}
+
+void SdlBackend::SetIcon(const IPictureDisp& icon)
+{
+    // SDL copies the pixels; the surface only lends them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon->pixels.data()), icon->width, icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlBackend::ShowWindow()

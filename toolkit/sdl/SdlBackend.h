@@ -36,6 +36,7 @@ public:
 
 private:
     void OpenDisplay();
+    void SetIcon(const IPictureDisp& icon);
     bool Accept(const SDL_Event& native, Event& event);
     void AskForActivation();
 
