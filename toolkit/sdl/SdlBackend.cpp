@@ -51,6 +51,10 @@ void SdlBackend::OpenDisplay()
     if (!x11 && !wayland)
         throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    // The program takes no text input, yet Xlib's input method would parse
+    // the locale's whole compose table while SDL starts: a third of the
+    // time to the first frame.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(std::string("cannot open a display: ") + SDL_GetError());
     initialised_ = true;
@@ -123,7 +127,10 @@ void SdlBackend::ShowWindow()
 void SdlBackend::AskForActivation()
 {
     lastActivationRequestMs_ = NowMs();
+    // Raising asks the window manager; taking the input focus as well
+    // activates the window without waiting for its answer.
     SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
 }
 
 bool SdlBackend::Accept(const SDL_Event& native, Event& event)
