@@ -182,12 +182,17 @@ void Toolkit::ReportViewMovedUnderPointer()
     // A view that moves under a resting pointer reports the pointer's new
     // place in it, as if the pointer had moved: at most once a frame, so a
     // handler that follows the pointer eases at the display's pace.
-    std::optional<Hit> hit = model_.HitTest(pointerX_, pointerY_);
-    if (hit == lastReported_ || target_ == nullptr)
+    if (model_.PlacementVersion() == checkedPlacement_ || target_ == nullptr)
         return;
+    std::optional<Hit> hit = model_.HitTest(pointerX_, pointerY_);
+    if (hit == lastReported_) {
+        checkedPlacement_ = model_.PlacementVersion();
+        return;
+    }
     double now = backend_.NowMs();
     if (now < nextReportMs_)
         return;
+    checkedPlacement_ = model_.PlacementVersion();
     nextReportMs_ = now + backend_.FrameIntervalMs();
     lastReported_ = hit;
     if (hit)

@@ -69,6 +69,9 @@ private:
     // handler received; a view moving under a resting pointer changes it.
     std::optional<Hit> lastReported_;
     double nextReportMs_ = 0;
+    // The views' placement when the pointer's place in them was last
+    // worked out; while it stands, there is nothing new to report.
+    unsigned checkedPlacement_ = 0;
 };
 
 }  // namespace toolkit

@@ -38,19 +38,21 @@ float View::Get(Property property) const
 Status View::Set(Property property, float value, bool& placementChanged)
 {
     placementChanged = false;
-    if (!std::isfinite(value))
-        return Status::NotFinite;
-    float* field = nullptr;
+    float* field = &left_;
     switch (property) {
     case Property::Left: field = &left_; break;
     case Property::Top: field = &top_; break;
     case Property::Width: field = &width_; break;
     case Property::Height: field = &height_; break;
     }
-    if ((property == Property::Width || property == Property::Height) && value < 0)
-        return Status::NegativeSize;
+    // The pan loop sets every value again on every pass; most are unchanged.
+    // What is stored is always valid, so an equal value is too.
     if (*field == value)
         return Status::Ok;
+    if (!std::isfinite(value))
+        return Status::NotFinite;
+    if ((property == Property::Width || property == Property::Height) && value < 0)
+        return Status::NegativeSize;
     *field = value;
     Rect before = placement_;
     Place();

@@ -39,6 +39,7 @@ Status WindowModel::SetGeometry(int view, Property property, float value)
     bool placementChanged = false;
     Status status = target.Set(property, value, placementChanged);
     if (placementChanged) {
+        ++placementVersion_;
         AddDamage(before);
         AddDamage(target.Placement());
     }

@@ -62,6 +62,9 @@ public:
     // the position relative to that view's placed top-left corner.
     std::optional<Hit> HitTest(int x, int y) const;
 
+    // Counts the changes of any view's placement.
+    unsigned PlacementVersion() const { return placementVersion_; }
+
     // What needs drawing again; taking it leaves nothing to draw.
     const Rect& Damage() const { return damage_; }
     Rect TakeDamage();
@@ -78,6 +81,7 @@ private:
     std::vector<Image> images_;
     std::vector<int> stackingTopFirst_;
     Rect damage_;
+    unsigned placementVersion_ = 0;
 };
 
 }  // namespace toolkit
