@@ -22,7 +22,7 @@ TEST(InputTest, SingleClicksAndKeysChangeNothing)
     const Rect area = session.windowArea;
     // The pointer rests on the left view; the cursor is not drawn into the
     // framebuffer, so it spoils no comparison.
-    session.input.MoveTo(area.At(area.width / 4, area.height / 2));
+    session.input.MoveTo(At(area, area.Width() / 4, area.Height() / 2));
     ASSERT_TRUE(session.screen.WaitUntil([&] { return !session.screen.IsUniform(area); }, 10s))
         << "the window never showed a picture";
     const auto settled = session.screen.WaitUntilStable(area, 300ms, 10s);

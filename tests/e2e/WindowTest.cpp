@@ -41,8 +41,8 @@ TEST_P(WindowPlacementTest, IsCentredAt1024By768)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest,
-    testing::Values(PlacementCase{"Screen1280x1024", 1280, 1024, {128, 128, 1024, 768}},
-        PlacementCase{"Screen1024x768", 1024, 768, {0, 0, 1024, 768}}),
+    testing::Values(PlacementCase{"Screen1280x1024", 1280, 1024, RectOfSize(128, 128, 1024, 768)},
+        PlacementCase{"Screen1024x768", 1024, 768, RectOfSize(0, 0, 1024, 768)}),
     [](const testing::TestParamInfo<PlacementCase>& testCase) { return std::string(testCase.param.name); });
 
 class WindowTest : public testing::Test {

@@ -2,7 +2,8 @@
 
 // End-to-end test support: runs the real program on a private X server and
 // looks at it from outside, as a person would, through the X server alone.
-// Xlib and XTEST only, no SDL, no code of the program itself.
+// Xlib and XTEST only, no SDL, no code of the program itself (but for the
+// toolkit's plain Rect).
 //
 //   XServer          Xvfb on a free display number from :100 up (tests run
 //                    in parallel under ctest -j), openbox on it unless told
@@ -23,7 +24,11 @@
 //   WindowProperties the window as the server and window manager see it:
 //                    Geometry, FrameGeometry, Name, NetWmState, MotifHints,
 //                    HasInputFocus, IsActive, RequestClose.
-//   ViewerSession    all of the above started together, window found.
+//   ViewerSession    all of the above started together, window found;
+//                    the pointer placed first where asked (pointerStart).
+//   ScreenRect       areas of the screen are the toolkit's Rect (left, top,
+//                    right, bottom; right and bottom exclusive), made from
+//                    X's corner and size with RectOfSize; At(rect, dx, dy).
 //
 // The cursor: Xvfb runs with -nocursor unless XServerOptions::showCursor is
 // set, so the framebuffer holds only what programs drew and the pointer may
@@ -33,7 +38,7 @@
 // Recipes for the tests to come:
 //  (a) Pictures: decode the photographs in the test (the project's own
 //      decoder or libturbojpeg), then
-//        auto result = session.screen.Compare(session.windowArea.LeftHalf(),
+//        auto result = session.screen.Compare(session.windowArea,
 //            [&](int x, int y) { return picture.At(x - left + c, y - top + r) & 0xFFFFFF; });
 //        EXPECT_TRUE(result.Matches()) << result.Describe();
 //      WaitUntilMatches does the same while the program is still drawing.
@@ -58,8 +63,8 @@
 #include "PixelComparison.h"
 #include "Poll.h"
 #include "ProgramProcess.h"
-#include "Rect.h"
 #include "Screen.h"
+#include "ScreenRect.h"
 #include "ViewerSession.h"
 #include "WindowProperties.h"
 #include "XServer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rect.h"
+#include "ScreenRect.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +17,8 @@ public:
     // The pixel at screen position (x, y), which must lie inside Area().
     std::uint32_t At(int x, int y) const
     {
-        return pixels_[static_cast<std::size_t>(y - area_.y) * static_cast<std::size_t>(area_.width)
-            + static_cast<std::size_t>(x - area_.x)];
+        return pixels_[static_cast<std::size_t>(y - area_.top) * static_cast<std::size_t>(area_.Width())
+            + static_cast<std::size_t>(x - area_.left)];
     }
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     bool operator==(const Image&) const = default;

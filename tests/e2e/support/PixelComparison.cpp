@@ -19,8 +19,8 @@ PixelComparison PixelComparison::Of(Rect area, const PixelFunction& expected, co
 {
     PixelComparison result;
     result.area_ = area;
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        for (int x = area.x; x < area.Right(); ++x) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
             const std::uint32_t want = expected(x, y) & 0xFFFFFFu;
             const std::uint32_t got = actual(x, y) & 0xFFFFFFu;
             if (want == got)
@@ -36,7 +36,7 @@ PixelComparison PixelComparison::Of(Rect area, const PixelFunction& expected, co
 std::string PixelComparison::Describe() const
 {
     std::ostringstream text;
-    const auto total = static_cast<std::size_t>(area_.width) * static_cast<std::size_t>(area_.height);
+    const auto total = static_cast<std::size_t>(area_.Width()) * static_cast<std::size_t>(area_.Height());
     text << mismatchCount_ << " of " << total << " pixels differ in " << area_;
     if (!firstMismatches_.empty()) {
         text << "; first:";

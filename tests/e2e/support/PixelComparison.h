@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rect.h"
+#include "ScreenRect.h"
 
 #include <cstddef>
 #include <cstdint>

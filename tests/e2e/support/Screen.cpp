@@ -95,8 +95,8 @@ Screen::~Screen()
 
 void Screen::CheckArea(Rect area) const
 {
-    if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 || area.Right() > width_
-        || area.Bottom() > height_) {
+    if (area.left < 0 || area.top < 0 || area.Width() < 0 || area.Height() < 0 || area.right > width_
+        || area.bottom > height_) {
         std::ostringstream text;
         text << "area " << area << " is not on the " << width_ << 'x' << height_ << " screen";
         throw std::out_of_range(text.str());
@@ -105,7 +105,7 @@ void Screen::CheckArea(Rect area) const
 
 std::uint32_t Screen::Pixel(int x, int y) const
 {
-    CheckArea({x, y, 1, 1});
+    CheckArea(RectOfSize(x, y, 1, 1));
     return ReadPixel(Row(y) + static_cast<std::size_t>(x) * 4);
 }
 
@@ -113,10 +113,10 @@ Image Screen::Copy(Rect area) const
 {
     CheckArea(area);
     std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.x) * 4;
-        for (int x = 0; x < area.width; ++x)
+    pixels.reserve(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.left) * 4;
+        for (int x = 0; x < area.Width(); ++x)
             pixels.push_back(ReadPixel(row + static_cast<std::size_t>(x) * 4));
     }
     return Image(area, std::move(pixels));
@@ -127,9 +127,9 @@ bool Screen::Shows(const Image& image) const
     const Rect area = image.Area();
     CheckArea(area);
     const std::uint32_t* expected = image.Pixels().data();
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.x) * 4;
-        for (int x = 0; x < area.width; ++x, ++expected) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.left) * 4;
+        for (int x = 0; x < area.Width(); ++x, ++expected) {
             if (ReadPixel(row + static_cast<std::size_t>(x) * 4) != *expected)
                 return false;
         }
@@ -140,12 +140,12 @@ bool Screen::Shows(const Image& image) const
 bool Screen::IsUniform(Rect area) const
 {
     CheckArea(area);
-    if (area.width == 0 || area.height == 0)
+    if (area.IsEmpty())
         return true;
-    const std::uint32_t first = Pixel(area.x, area.y);
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.x) * 4;
-        for (int x = 0; x < area.width; ++x) {
+    const std::uint32_t first = Pixel(area.left, area.top);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const unsigned char* row = Row(y) + static_cast<std::size_t>(area.left) * 4;
+        for (int x = 0; x < area.Width(); ++x) {
             if (ReadPixel(row + static_cast<std::size_t>(x) * 4) != first)
                 return false;
         }
@@ -169,8 +169,8 @@ PixelComparison Screen::WaitUntilMatches(Rect area, const PixelFunction& expecte
     // Polling uses the fast test; the full comparison runs only to report.
     const Image wanted = [&] {
         std::vector<std::uint32_t> pixels;
-        for (int y = area.y; y < area.Bottom(); ++y)
-            for (int x = area.x; x < area.Right(); ++x)
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
                 pixels.push_back(expected(x, y) & 0xFFFFFFu);
         return Image(area, std::move(pixels));
     }();

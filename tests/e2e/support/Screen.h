@@ -3,7 +3,7 @@
 #include "Image.h"
 #include "PixelComparison.h"
 #include "Poll.h"
-#include "Rect.h"
+#include "ScreenRect.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Rect Bounds() const { return {0, 0, width_, height_}; }
+    Rect Bounds() const { return RectOfSize(0, 0, width_, height_); }
 
     std::uint32_t Pixel(int x, int y) const;
     std::uint32_t Pixel(Point point) const { return Pixel(point.x, point.y); }

@@ -21,13 +21,22 @@ XWindow FindWindow(ProgramProcess& program, const XServer& server, const ViewerS
         + server.Log());
 }
 
+// Moves the pointer to its start before the program is there to see it
+// move; hands on the program's options.
+ProgramOptions PlacePointer(Input& input, const ViewerSessionOptions& options)
+{
+    if (options.pointerStart)
+        input.MoveTo(*options.pointerStart);
+    return options.program;
+}
+
 }  // namespace
 
 ViewerSession::ViewerSession(const std::filesystem::path& executable, ViewerSessionOptions options)
     : server(options.server)
     , screen(server)
     , input(server)
-    , program(executable, server, options.program)
+    , program(executable, server, PlacePointer(input, options))
     , window(server, FindWindow(program, server, options))
     , windowArea(window.Geometry().value_or(Rect{}))
 {

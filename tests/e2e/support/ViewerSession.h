@@ -1,13 +1,15 @@
 #pragma once
 
 #include "Input.h"
+#include "Point.h"
 #include "ProgramProcess.h"
-#include "Rect.h"
 #include "Screen.h"
+#include "ScreenRect.h"
 #include "WindowProperties.h"
 #include "XServer.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace e2e {
@@ -16,6 +18,10 @@ struct ViewerSessionOptions {
     XServerOptions server;
     ProgramOptions program;
     std::string windowName = "Double Click to Quit";
+    // Where the pointer rests when the program starts. Xvfb starts it at
+    // the screen's centre, inside a centred window, so the program would
+    // see it there from the first moment; nullopt leaves it so.
+    std::optional<Point> pointerStart;
     Clock::duration windowTimeout = 10s;
 };
 

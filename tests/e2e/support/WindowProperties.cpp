@@ -66,7 +66,7 @@ std::optional<Rect> WindowProperties::Geometry() const
     Window child = None;
     if (!XTranslateCoordinates(display_, client_, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
         return std::nullopt;
-    return Rect{x, y, attributes.width, attributes.height};
+    return RectOfSize(x, y, attributes.width, attributes.height);
 }
 
 std::optional<Rect> WindowProperties::FrameGeometry() const
@@ -85,7 +85,7 @@ std::optional<Rect> WindowProperties::FrameGeometry() const
     if (XGetWindowAttributes(display_, topLevel, &attributes) == 0)
         return std::nullopt;
     const int border = attributes.border_width;
-    return Rect{attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border};
+    return RectOfSize(attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
 }
 
 std::string WindowProperties::NameOf(XDisplay* display, XWindow window)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MotifWmHints.h"
-#include "Rect.h"
+#include "ScreenRect.h"
 #include "XTypes.h"
 
 #include <array>

@@ -248,6 +248,13 @@ bool XServer::ProbeWindowManager(XDisplay* display)
     return managed && WaitUntil([&] { return !listed(probe); }, StartTimeout, 5ms);
 }
 
+void XServer::Shutdown()
+{
+    display_.reset();
+    if (xvfb_)
+        xvfb_->Stop();
+}
+
 std::string XServer::Log() const
 {
     std::string log;

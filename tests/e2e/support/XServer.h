@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "Rect.h"
+#include "ScreenRect.h"
 #include "TemporaryDirectory.h"
 #include "XTypes.h"
 
@@ -40,11 +40,18 @@ public:
     XDisplay* Connection() const { return display_.get(); }
     int Width() const { return options_.width; }
     int Height() const { return options_.height; }
-    Rect Bounds() const { return {0, 0, options_.width, options_.height}; }
+    Rect Bounds() const { return RectOfSize(0, 0, options_.width, options_.height); }
     bool HasWindowManager() const { return windowManager_ != nullptr; }
     const std::filesystem::path& FramebufferFile() const { return framebufferFile_; }
     // What Xvfb and openbox wrote to standard error, for failure messages.
     std::string Log() const;
+
+    // Ends Xvfb while programs are still connected to it, as when the
+    // session they run in ends. The harness's own connection is closed
+    // first (Xlib would end the test process on a broken one), so nothing
+    // that uses Connection() (Input, WindowProperties) may be used after.
+    // Xvfb is asked to end (SIGTERM), so it removes its lock and socket.
+    void Shutdown();
 
 private:
     struct ConnectionCloser {

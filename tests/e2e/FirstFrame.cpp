@@ -1,0 +1,32 @@
+#include "FirstFrame.h"
+
+#include "StereoPair.h"
+
+namespace e2e {
+
+ViewerSessionOptions PointerOffWindow()
+{
+    ViewerSessionOptions options;
+    options.pointerStart = OffWindow;
+    return options;
+}
+
+testing::AssertionResult ShowsFirstFrame(ViewerSession& session, Clock::duration timeout)
+{
+    // Openbox may still be placing the window just after it is mapped.
+    std::optional<Rect> geometry;
+    if (!WaitUntil([&] { return (geometry = session.window.Geometry()) == CentredWindow; }, 5s)) {
+        auto failure = testing::AssertionFailure() << "the window is not at " << CentredWindow << " but ";
+        if (geometry)
+            return failure << "at " << *geometry;
+        return failure << "gone";
+    }
+    const auto shown = session.screen.WaitUntilMatches(CentredWindow,
+        StereoPair::Embedded().InWindow(CentredWindow, {0, 0}), timeout);
+    if (!shown.Matches())
+        return testing::AssertionFailure() << "the window does not show both photographs from their corners: "
+                                           << shown.Describe();
+    return testing::AssertionSuccess();
+}
+
+}  // namespace e2e
