@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <sstream>
@@ -121,6 +122,9 @@ TEST_P(PanTest, BothHalvesComeToRestOnTheRegionThePointerPicks)
                    << nearest.pan << ": " << nearest.comparison.Describe();
         }
         EXPECT_TRUE(wanted.AllowsAny(pans)) << "at rest the window shows" << Describe(pans) << ", expected " << wanted;
+        // Kept for people to look at; the README's screenshot is one.
+        std::filesystem::create_directories(TAMSIDOR_SCREENSHOT_DIR);
+        shot->WritePpm(std::filesystem::path(TAMSIDOR_SCREENSHOT_DIR) / (std::string(GetParam().name) + ".ppm"));
     }
     EXPECT_TRUE(session.program.IsRunning()) << session.program.StandardError();
 }
