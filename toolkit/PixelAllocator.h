@@ -32,8 +32,10 @@ public:
         void* memory = std::aligned_alloc(HugePage, rounded);
         if (memory == nullptr)
             throw std::bad_alloc();
-        // Only advice: without huge pages the buffer works the same.
-        madvise(memory, rounded, MADV_HUGEPAGE);
+        // Only advice: without huge pages the buffer works the same. The
+        // part of the last huge page that the picture does not fill keeps
+        // small pages, so it costs no memory.
+        madvise(memory, bytes / HugePage * HugePage, MADV_HUGEPAGE);
         return static_cast<T*>(memory);
     }
 
