@@ -1,0 +1,31 @@
+#pragma once
+
+#include <E2eSupport.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace figures {
+
+using e2e::Clock;
+
+// Times of repeated runs of one thing, for the middle and the slowest.
+class Durations {
+public:
+    void Add(Clock::duration duration) { values_.push_back(duration); }
+    std::size_t Count() const { return values_.size(); }
+    bool IsEmpty() const { return values_.empty(); }
+    // In milliseconds; the middle one (the mean of the two middle ones for
+    // an even count), and the longest. 0 when there are none.
+    double MedianMs() const;
+    double WorstMs() const;
+    // "median 123 ms, worst 150 ms (10 runs)", with `unit` naming what
+    // was counted.
+    std::string Describe(const char* unit) const;
+
+private:
+    std::vector<Clock::duration> values_;
+};
+
+}  // namespace figures
