@@ -43,17 +43,12 @@ void Toolkit::Dispatch(EventTarget& target)
     Bind(target);
     if (activationPending_)
         Deliver({.kind = Event::Kind::Activated});
+    // Until a handler takes over, wait for events rather than spin.
     for (;;) {
         Event event;
-        if (backend_.WaitEvent(event, 10)) {
+        if (backend_.WaitEvent(event, 10))
             Deliver(event);
-            while (backend_.PollEvent(event))
-                Deliver(event);
-        }
-        if (!model_.Damage().IsEmpty())
-            Repaint();
-        if (pointerInside_)
-            ReportViewMovedUnderPointer();
+        PumpEvents();
     }
 }
 
