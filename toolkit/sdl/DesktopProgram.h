@@ -9,9 +9,9 @@ namespace toolkit {
 
 // The outermost frame of a program on the desktop: opens the display,
 // creates the form's window from `layout`, runs `body` with the toolkit,
-// and turns the ways a program ends into its exit status. A run-time error
-// that reaches it is reported on stderr and in a message box; nothing
-// below installs a handler for it.
+// and turns the ways a program ends into its exit status (RunToExitStatus).
+// A run-time error that reaches it is reported on stderr and in a message
+// box; nothing below installs a handler for it.
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body);
 
 }  // namespace toolkit

@@ -4,15 +4,16 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
+#include "../ProgramFrame.h"
+
 #include <vector>
 
 namespace toolkit {
 
 // Raised when there is no display to open a window on.
-class DisplayUnavailable : public std::runtime_error {
+class DisplayUnavailable : public StartupFailure {
 public:
-    using std::runtime_error::runtime_error;
+    using StartupFailure::StartupFailure;
 };
 
 // The window system backend on SDL2: one borderless or framed window whose
