@@ -77,7 +77,7 @@ Status Toolkit::AssignPicture(int view, const IPictureDisp& picture)
 
 IPictureDisp Toolkit::ImagePicture(int image)
 {
-    if (image < 0 || image >= model_.ViewCount())
+    if (image < 0 || image >= model_.ImageCount())
         throw RunTimeError(Status::NoSuchObject, "image picture");
     Image& target = model_.ImageAt(image);
     auto& pending = pendingPictures_[static_cast<std::size_t>(image)];

@@ -45,6 +45,7 @@ public:
     int FindView(std::string_view name) const;
     int FindImage(std::string_view name) const;
     int ViewCount() const { return static_cast<int>(views_.size()); }
+    int ImageCount() const { return static_cast<int>(images_.size()); }
     const View& ViewAt(int index) const { return views_[static_cast<std::size_t>(index)]; }
     Image& ImageAt(int index) { return images_[static_cast<std::size_t>(index)]; }
     const Image& ImageAt(int index) const { return images_[static_cast<std::size_t>(index)]; }
