@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace toolkit {
 
@@ -58,10 +57,6 @@ void SdlBackend::OpenDisplay()
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(std::string("cannot open a display: ") + SDL_GetError());
     initialised_ = true;
-    // Without a display SDL falls back to drivers that draw nowhere.
-    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy" || driver.empty())
-        throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
 }
 
 SdlBackend::~SdlBackend()
