@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <turbojpeg.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -83,67 +84,70 @@ std::span<const std::uint8_t> Photograph(int which)
     return which == 1 ? assets::Image1Photograph() : assets::Image2Photograph();
 }
 
-// The toolkit's decode of one photograph. Freeing the picture is not timed:
-// the program keeps its pictures to the end.
-void DecodeOne(benchmark::State& state, int which, Memory memory)
+// What one run of a decode made. Whatever it holds goes only after the
+// clock has stopped: the program keeps its pictures to the end, so freeing
+// them is not timed.
+template <std::size_t Count>
+struct Decoded {
+    std::array<toolkit::IPictureDisp, Count> pictures;
+};
+
+// Times `decode` once per run and reports the middle run; `decode` returns
+// what it made, with the pictures in `pictures`.
+template <class Decode>
+void TimeDecodes(benchmark::State& state, Memory memory, Decode&& decode)
 {
     UseMemory(memory);
-    auto file = Photograph(which);
     Samples samples;
     FaultCount faults(state);
     for (auto _ : state) {
         auto start = Clock::now();
-        toolkit::IPictureDisp picture = toolkit::DecodePicture(file);
-        benchmark::DoNotOptimize(picture.get());
+        const auto made = decode();
+        for (const toolkit::IPictureDisp& picture : made.pictures)
+            benchmark::DoNotOptimize(picture.get());
         double seconds = SecondsSince(start);
         state.SetIterationTime(seconds);
         samples.Add(seconds);
-        Release(picture, memory);
+        for (const toolkit::IPictureDisp& picture : made.pictures)
+            Release(picture, memory);
     }
     ReportMedian(state, samples);
+}
+
+// The toolkit's decode of one photograph.
+void DecodeOne(benchmark::State& state, int which, Memory memory)
+{
+    auto file = Photograph(which);
+    TimeDecodes(state, memory, [file] { return Decoded<1>{{toolkit::DecodePicture(file)}}; });
 }
 
 void DecodeBothSequential(benchmark::State& state, Memory memory)
 {
-    UseMemory(memory);
-    Samples samples;
-    FaultCount faults(state);
-    for (auto _ : state) {
-        auto start = Clock::now();
-        toolkit::IPictureDisp first = toolkit::DecodePicture(assets::Image1Photograph());
-        toolkit::IPictureDisp second = toolkit::DecodePicture(assets::Image2Photograph());
-        benchmark::DoNotOptimize(first.get());
-        benchmark::DoNotOptimize(second.get());
-        double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        samples.Add(seconds);
-        Release(first, memory);
-        Release(second, memory);
-    }
-    ReportMedian(state, samples);
+    TimeDecodes(state, memory, [] {
+        Decoded<2> made;
+        made.pictures[0] = toolkit::DecodePicture(assets::Image1Photograph());
+        made.pictures[1] = toolkit::DecodePicture(assets::Image2Photograph());
+        return made;
+    });
 }
 
 // As the toolkit's constructor decodes them: each on a thread of its own.
+// The futures are kept with the pictures, so that the threads are joined,
+// as the futures go, after the clock has stopped.
 void DecodeBothOnTwoThreads(benchmark::State& state, Memory memory)
 {
-    UseMemory(memory);
-    Samples samples;
-    FaultCount faults(state);
-    for (auto _ : state) {
-        auto start = Clock::now();
-        auto first = std::async(std::launch::async, toolkit::DecodePicture, assets::Image1Photograph());
-        auto second = std::async(std::launch::async, toolkit::DecodePicture, assets::Image2Photograph());
-        toolkit::IPictureDisp firstPicture = first.get();
-        toolkit::IPictureDisp secondPicture = second.get();
-        benchmark::DoNotOptimize(firstPicture.get());
-        benchmark::DoNotOptimize(secondPicture.get());
-        double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        samples.Add(seconds);
-        Release(firstPicture, memory);
-        Release(secondPicture, memory);
-    }
-    ReportMedian(state, samples);
+    struct OnThreads : Decoded<2> {
+        std::future<toolkit::IPictureDisp> first;
+        std::future<toolkit::IPictureDisp> second;
+    };
+    TimeDecodes(state, memory, [] {
+        OnThreads made;
+        made.first = std::async(std::launch::async, toolkit::DecodePicture, assets::Image1Photograph());
+        made.second = std::async(std::launch::async, toolkit::DecodePicture, assets::Image2Photograph());
+        made.pictures[0] = made.first.get();
+        made.pictures[1] = made.second.get();
+        return made;
+    });
 }
 
 // Where a reference decode puts its pixels: one buffer for every run (no

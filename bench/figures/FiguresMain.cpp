@@ -15,6 +15,7 @@
 #include "StartUpFigure.h"
 
 #include "StereoWindow.h"
+#include "TestedProgram.h"
 
 #include "Assets.h"
 
@@ -35,10 +36,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::filesystem::path Tamsidor = TAMSIDOR_EXECUTABLE;
 const std::filesystem::path Bench = TAMSIDOR_BENCH;
-// The program centres its 1024 x 768 window on the 1280 x 1024 screen.
-constexpr e2e::Rect Window = e2e::RectOfSize(128, 128, 1024, 768);
 constexpr int StartUpRuns = 10;
 
 std::string Megabytes(std::optional<std::size_t> bytes)
@@ -137,15 +135,15 @@ int Run()
     const auto machine = Machine::Describe();
     const auto date = Machine::Now();
 
-    const e2e::Image firstFrame = stress::StereoWindow::Embedded().Expected(Window, {0, 0});
+    const e2e::Image firstFrame = e2e::StereoWindow::Embedded().Expected(e2e::CentredWindow, {0, 0});
     const e2e::TemporaryDirectory directory("tamsidor-figures");
     const auto photograph = directory.Path() / "Image2.jpg";
     WriteFile(photograph, assets::Image2Photograph());
-    const Launch tamsidor{Tamsidor, {}};
+    const Launch tamsidor{e2e::TestedProgram, {}};
     const Launch feh{"feh", {"-g", "1024x768+128+128", "--borderless", photograph.string()}};
 
     std::cerr << "tamsidor_figures: start-up, " << StartUpRuns << " runs each...\n";
-    StartUpFigure startUp(*server, screen, input, Window);
+    StartUpFigure startUp(*server, screen, input, e2e::CentredWindow);
     std::string failure;
     // A first run of each, untimed: it loads the programs and their
     // libraries into the page cache, and gives feh's settled frame.
@@ -182,7 +180,7 @@ int Run()
     std::optional<SessionFigures> session;
     std::string sessionFailure;
     try {
-        session = SessionFigures::Measure(Tamsidor, *server, screen, input, firstFrame);
+        session = SessionFigures::Measure(e2e::TestedProgram, *server, screen, input, firstFrame);
     } catch (const std::exception& error) {
         sessionFailure = std::string("n/a: ") + error.what();
     }

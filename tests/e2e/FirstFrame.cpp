@@ -1,6 +1,6 @@
 #include "FirstFrame.h"
 
-#include "StereoPair.h"
+#include "StereoWindow.h"
 
 namespace e2e {
 
@@ -22,7 +22,7 @@ testing::AssertionResult ShowsFirstFrame(ViewerSession& session, Clock::duration
         return failure << "gone";
     }
     const auto shown = session.screen.WaitUntilMatches(CentredWindow,
-        StereoPair::Embedded().InWindow(CentredWindow, {0, 0}), timeout);
+        StereoWindow::Embedded().InWindow(CentredWindow, {0, 0}), timeout);
     if (!shown.Matches())
         return testing::AssertionFailure() << "the window does not show both photographs from their corners: "
                                            << shown.Describe();

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "TestedProgram.h"
+
 #include <E2eSupport.h>
 
 #include <gtest/gtest.h>
 
 namespace e2e {
-
-// Where the pointer rests while the program starts: off the window that
-// the program centres on the 1280 x 1024 screen, so that no pointer-move
-// reaches it before the test moves the pointer.
-inline constexpr Point OffWindow{5, 5};
-// The window, centred on that screen.
-inline constexpr Rect CentredWindow = RectOfSize(128, 128, 1024, 768);
 
 // Options for a session on a 1280 x 1024 screen with the pointer off the
 // window from the start.

@@ -1,14 +1,12 @@
 #include "FirstFrame.h"
-#include "StereoPair.h"
+#include "RestingPan.h"
+#include "StereoWindow.h"
 #include "TestedProgram.h"
 
 #include <E2eSupport.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,49 +14,8 @@
 namespace e2e {
 namespace {
 
-// Each pointer-move over a view sets the pan to where the pointer lies in
-// the view divided by these; the view then moves under the resting
-// pointer, which reports again, so the pan eases towards p / (d - 1).
-constexpr double AcrossDivisor = 2.01;
-constexpr double DownDivisor = 1.61;
-
 // How far around the predicted rest the window's picture is looked for.
 constexpr int SearchRadius = 3;
-
-// Where the pan comes to rest with the pointer resting at a window point.
-// Views are placed at whole pixels, so the pan stops at a whole offset R
-// from which the next report leads nowhere else: R is (p + R) / d rounded,
-// so R = p / (d - 1) + e * d / (d - 1) with |e| <= 1/2. Across that is
-// within 0.995 of a pixel, down within 1.32 pixels; the small addition
-// allows for the single precision in which the views hold their edges.
-struct RestingPan {
-    double x = 0;
-    double y = 0;
-
-    static constexpr double Tolerance(double divisor) { return 0.5 * divisor / (divisor - 1) + 1e-3; }
-    static RestingPan For(Point pointer)
-    {
-        return {pointer.x / (AcrossDivisor - 1), pointer.y / (DownDivisor - 1)};
-    }
-
-    Point Rounded() const { return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}; }
-    bool Allows(const Point& pan) const
-    {
-        return std::abs(pan.x - x) <= Tolerance(AcrossDivisor) && std::abs(pan.y - y) <= Tolerance(DownDivisor);
-    }
-    bool AllowsAny(const std::vector<Point>& pans) const
-    {
-        return std::any_of(pans.begin(), pans.end(), [this](const Point& pan) { return Allows(pan); });
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const RestingPan& rest)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(2) << '(' << rest.x << " +- " << RestingPan::Tolerance(AcrossDivisor)
-         << ", " << rest.y << " +- " << RestingPan::Tolerance(DownDivisor) << ')';
-    return out << text.str();
-}
 
 std::string Describe(const std::vector<Point>& pans)
 {
@@ -90,34 +47,26 @@ TEST_P(PanTest, BothHalvesComeToRestOnTheRegionThePointerPicks)
 {
     ViewerSession session(TestedProgram, PointerOffWindow());
     ASSERT_TRUE(ShowsFirstFrame(session));
-    const StereoPair& pair = StereoPair::Embedded();
+    const StereoWindow& stereo = StereoWindow::Embedded();
 
     for (const Point& point : GetParam().path) {
         SCOPED_TRACE(testing::Message() << "pointer at window point " << point);
         const RestingPan wanted = RestingPan::For(point);
         session.input.MoveTo(At(CentredWindow, point.x, point.y));
 
-        // The pan eases over a few dozen frames. A pause of the program (a
-        // loaded machine, the sanitizers) can pass for rest, and so can the
-        // moment before it first reacts, so a rest elsewhere is watched on.
-        std::optional<Image> shot;
+        // The pan eases over a few dozen frames; a rest elsewhere (a pause
+        // of the program, or the moment before it first reacts) is watched on.
         std::vector<Point> pans;
-        const auto deadline = Clock::now() + 15s;
-        while (Clock::now() < deadline) {
-            auto rest = session.screen.WaitUntilStable(CentredWindow, 300ms, deadline - Clock::now());
-            if (!rest)
-                break;
-            shot = std::move(rest);
-            pans = pair.PansShownBy(*shot, wanted.Rounded(), SearchRadius);
-            if (wanted.AllowsAny(pans))
-                break;
-        }
+        const auto shot = session.screen.WaitUntilStableOn(CentredWindow, 300ms, 15s, [&](const Image& rest) {
+            pans = stereo.PansShownBy(rest, wanted.Rounded(), SearchRadius);
+            return wanted.AllowsAny(pans);
+        });
 
         ASSERT_TRUE(shot) << "the window never came to rest";
         if (pans.empty()) {
-            if (const auto pan = pair.FindPan(*shot))
+            if (const auto pan = stereo.FindPan(*shot))
                 FAIL() << "at rest the window shows the pan " << *pan << ", expected " << wanted;
-            const auto nearest = pair.NearestPan(*shot, wanted.Rounded(), SearchRadius);
+            const auto nearest = stereo.NearestPan(*shot, wanted.Rounded(), SearchRadius);
             FAIL() << "the window shows no pan of both photographs; of those near " << wanted << " the nearest is "
                    << nearest.pan << ": " << nearest.comparison.Describe();
         }

@@ -16,6 +16,7 @@ namespace stress {
 namespace {
 
 using e2e::Clock;
+using e2e::Point;
 using namespace std::chrono_literals;
 
 // valgrind's exit status when memcheck found an error, made distinct from
@@ -53,28 +54,28 @@ TEST(MemcheckTest, AShortSessionHasNoMemoryErrorsAndNoDefiniteLeaks)
         GTEST_SKIP() << "valgrind is not installed";
 
     e2e::ViewerSessionOptions options;
-    options.pointerStart = OffWindow;
+    options.pointerStart = e2e::OffWindow;
     options.windowTimeout = 90s;
     options.program.arguments = {"--tool=memcheck", "--error-exitcode=" + std::to_string(MemcheckErrorStatus),
         "--errors-for-leak-kinds=definite", "--leak-check=full", "--suppressions=" MEMCHECK_SUPPRESSIONS,
         "--track-origins=yes", "--gen-suppressions=all", "--num-callers=30", "--child-silent-after-fork=yes",
-        TestedProgram.string()};
+        e2e::TestedProgram.string()};
     e2e::ViewerSession session(*valgrind, options);
-    ASSERT_EQ(session.windowArea, CentredWindow);
+    ASSERT_EQ(session.windowArea, e2e::CentredWindow);
 
-    const StereoWindow& stereo = StereoWindow::Embedded();
-    const Image first = stereo.Expected(CentredWindow, {0, 0});
+    const e2e::StereoWindow& stereo = e2e::StereoWindow::Embedded();
+    const e2e::Image first = stereo.Expected(e2e::CentredWindow, {0, 0});
     ASSERT_TRUE(session.screen.WaitUntil([&] { return session.screen.Shows(first); }, 90s))
         << "the window never showed its first frame under memcheck\n" << session.program.StandardError();
 
     // Each move pans, so the window changes; it is left to settle a little
     // before the next, so that the pan loop runs with the pointer at rest too.
     for (const Point point : {Point{300, 200}, Point{700, 500}, Point{200, 600}, Point{900, 100}}) {
-        const Image before = session.screen.Copy(CentredWindow);
-        session.input.MoveTo(e2e::At(CentredWindow, point.x, point.y));
+        const e2e::Image before = session.screen.Copy(e2e::CentredWindow);
+        session.input.MoveTo(e2e::At(e2e::CentredWindow, point.x, point.y));
         EXPECT_TRUE(session.screen.WaitForChange(before, 30s, 1ms))
             << "the window did not change after the pointer moved to " << point;
-        session.screen.WaitUntilStable(CentredWindow, 500ms, 10s);
+        session.screen.WaitUntilStable(e2e::CentredWindow, 500ms, 10s);
     }
 
     ASSERT_TRUE(session.program.IsRunning()) << session.program.StandardError();

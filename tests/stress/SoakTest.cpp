@@ -22,9 +22,15 @@
 namespace stress {
 namespace {
 
+using e2e::CentredWindow;
 using e2e::Clock;
+using e2e::Image;
+using e2e::Point;
+using e2e::Rect;
+using e2e::RestingPan;
+using e2e::StereoWindow;
 using namespace std::chrono_literals;
-using Half = StereoWindow::Half;
+using Part = StereoWindow::Part;
 
 constexpr auto StormLength = 60s;
 constexpr auto WarmUp = 5s;
@@ -105,9 +111,9 @@ testing::AssertionResult ShowsFirstFrame(const e2e::ViewerSession& session)
 TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 {
     e2e::ViewerSessionOptions options;
-    options.pointerStart = OffWindow;
+    options.pointerStart = e2e::OffWindow;
     options.program.environment = SanitizerEnvironment();
-    e2e::ViewerSession session(TestedProgram, options);
+    e2e::ViewerSession session(e2e::TestedProgram, options);
     ASSERT_EQ(session.windowArea, CentredWindow);
     ASSERT_TRUE(ShowsFirstFrame(session));
 
@@ -156,33 +162,24 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
     const RestingPan wanted = RestingPan::For(rest);
     const StereoWindow& stereo = StereoWindow::Embedded();
     session.input.MoveTo(e2e::At(CentredWindow, rest.x, rest.y));
-    std::optional<Image> shot;
+    // A pause of the program (a loaded machine) can pass for rest, so a
+    // rest elsewhere is watched on until the deadline.
     std::vector<Point> leftPans;
     std::vector<Point> rightPans;
-    const auto deadline = Clock::now() + 20s;
-    while (Clock::now() < deadline) {
-        // A pause of the program (a loaded machine) can pass for rest, so a
-        // rest elsewhere is watched on until the deadline.
-        auto still = session.screen.WaitUntilStable(CentredWindow, 300ms, deadline - Clock::now());
-        if (!still)
-            break;
-        shot = std::move(still);
-        leftPans = stereo.PansShownBy(*shot, Half::Left, wanted.Rounded(), 3);
-        rightPans = stereo.PansShownBy(*shot, Half::Right, wanted.Rounded(), 3);
-        if (std::any_of(leftPans.begin(), leftPans.end(), [&](Point pan) { return wanted.Allows(pan); }))
-            break;
-    }
+    const auto shot = session.screen.WaitUntilStableOn(CentredWindow, 300ms, 20s, [&](const Image& still) {
+        leftPans = stereo.PansShownBy(still, wanted.Rounded(), 3, Part::Left);
+        rightPans = stereo.PansShownBy(still, wanted.Rounded(), 3, Part::Right);
+        return wanted.AllowsAny(leftPans);
+    });
     ASSERT_TRUE(shot) << "the window never came to rest after the storm";
     EXPECT_FALSE(leftPans.empty()) << "the left half shows no pan near " << wanted.Rounded() << "; at it: "
-                                   << stereo.DescribeDifference(*shot, Half::Left, wanted.Rounded());
+                                   << stereo.Compare(*shot, wanted.Rounded(), Part::Left).Describe();
     EXPECT_FALSE(rightPans.empty()) << "the right half shows no pan near " << wanted.Rounded() << "; at it: "
-                                    << stereo.DescribeDifference(*shot, Half::Right, wanted.Rounded());
+                                    << stereo.Compare(*shot, wanted.Rounded(), Part::Right).Describe();
     EXPECT_EQ(leftPans, rightPans) << "the halves show different regions: left" << Describe(leftPans) << ", right"
                                    << Describe(rightPans);
     for (const Point& pan : leftPans)
-        EXPECT_TRUE(wanted.Allows(pan)) << "at rest the window shows the pan " << pan << ", expected (" << wanted.x
-                                        << ", " << wanted.y << ") within " << RestingPan::AcrossTolerance
-                                        << " across and " << RestingPan::DownTolerance << " down";
+        EXPECT_TRUE(wanted.Allows(pan)) << "at rest the window shows the pan " << pan << ", expected " << wanted;
 
     session.input.DoubleClick();
     EXPECT_EQ(session.program.WaitForExit(10s), e2e::ExitStatus::Exited(0)) << session.program.StandardError();

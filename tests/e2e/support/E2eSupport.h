@@ -13,7 +13,8 @@
 //   Screen           the framebuffer, read live from Xvfb's -fbdir file:
 //                    Pixel(x, y) as 0xRRGGBB, Copy(rect), Compare(rect,
 //                    expected) with the first mismatches for the failure
-//                    message, WaitUntilMatches, WaitUntilStable,
+//                    message, WaitUntilMatches, WaitUntilStable (and
+//                    WaitUntilStableOn, which passes over unwanted rests),
 //                    WaitForChange.
 //   Input            XTEST pointer and keys in screen coordinates: MoveTo,
 //                    Click, DoubleClick, Key("Escape"), ParkPointer.

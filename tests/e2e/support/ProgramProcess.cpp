@@ -5,7 +5,6 @@
 
 #include <X11/Xlib.h>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -31,57 +30,52 @@ ProcessOptions MakeProcessOptions(const std::filesystem::path& executable, const
     return process;
 }
 
-std::string ReadFile(const std::filesystem::path& path)
+// Calls `visit(child, attributes)` for each child of `window` that is still
+// there to be asked about, bottom of the stacking order first. The program
+// may destroy a window at any moment, so one gone between the query and
+// the look at its attributes is passed over.
+template <class Visit>
+void ForEachChild(Display* display, Window window, Visit&& visit)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+        return;
+    const std::vector<Window> listed(children, children + count);
+    if (children != nullptr)
+        XFree(children);
+    for (const Window child : listed) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, child, &attributes) != 0)
+            visit(child, attributes);
+    }
 }
 
 void CollectShownWindows(Display* display, Window window, std::vector<Window>& found)
 {
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
-        return;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
-            found.push_back(children[i]);
-            CollectShownWindows(display, children[i], found);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
+    ForEachChild(display, window, [&](Window child, const XWindowAttributes& attributes) {
+        if (attributes.map_state != IsViewable)
+            return;
+        found.push_back(child);
+        CollectShownWindows(display, child, found);
+    });
 }
 
 void DescribeTree(Display* display, Window window, int depth, std::ostringstream& text)
 {
-    Window root = None;
-    Window parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
-        return;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display, children[i], &attributes) == 0)
-            continue;
-        const WindowProperties properties(display, children[i]);
+    ForEachChild(display, window, [&](Window child, const XWindowAttributes& attributes) {
+        const WindowProperties properties(display, child);
         static const char* const states[] = {"unmapped", "unviewable", "viewable"};
-        text << std::string(static_cast<std::size_t>(depth) * 2, ' ') << "0x" << std::hex << children[i] << std::dec
-             << ' ' << states[attributes.map_state] << ' ' << attributes.width << 'x' << attributes.height << '+'
+        text << std::string(static_cast<std::size_t>(depth) * 2, ' ') << "0x" << std::hex << child << std::dec << ' '
+             << states[attributes.map_state] << ' ' << attributes.width << 'x' << attributes.height << '+'
              << attributes.x << '+' << attributes.y << " \"" << properties.Name() << '"';
         if (const auto pid = properties.Pid())
             text << " pid " << *pid;
         text << '\n';
-        DescribeTree(display, children[i], depth + 1, text);
-    }
-    if (children != nullptr)
-        XFree(children);
+        DescribeTree(display, child, depth + 1, text);
+    });
 }
 
 }  // namespace
@@ -105,12 +99,12 @@ ProgramProcess::ProgramProcess(const std::filesystem::path& executable, const XS
 
 std::string ProgramProcess::StandardOutput() const
 {
-    return ReadFile(directory_.Path() / "stdout");
+    return directory_.ReadFile("stdout");
 }
 
 std::string ProgramProcess::StandardError() const
 {
-    return ReadFile(directory_.Path() / "stderr");
+    return directory_.ReadFile("stderr");
 }
 
 std::vector<XWindow> ProgramProcess::WindowsNamed(std::string_view name) const
@@ -154,10 +148,6 @@ std::optional<XWindow> ProgramProcess::WaitForWindow(std::string_view name, Cloc
         timeout, 10ms);
     return settled ? candidate : std::nullopt;
 }
-
-}  // namespace e2e
-
-namespace e2e {
 
 std::string ProgramProcess::DescribeWindows() const
 {

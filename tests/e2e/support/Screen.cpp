@@ -197,6 +197,22 @@ std::optional<Image> Screen::WaitUntilStable(Rect area, Clock::duration quiet, C
     }
 }
 
+std::optional<Image> Screen::WaitUntilStableOn(Rect area, Clock::duration quiet, Clock::duration timeout,
+    const std::function<bool(const Image&)>& accepted) const
+{
+    std::optional<Image> rest;
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        auto next = WaitUntilStable(area, quiet, deadline - Clock::now());
+        if (!next)
+            break;
+        rest = std::move(next);
+        if (accepted(*rest))
+            break;
+    }
+    return rest;
+}
+
 std::optional<Clock::time_point> Screen::WaitForChange(const Image& before, Clock::duration timeout,
     Clock::duration interval) const
 {

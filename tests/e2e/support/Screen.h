@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace e2e {
@@ -56,6 +57,13 @@ public:
     // Waits until `area` has not changed for `quiet` and returns what it
     // settled on; nullopt when it kept changing until `timeout`.
     std::optional<Image> WaitUntilStable(Rect area, Clock::duration quiet, Clock::duration timeout) const;
+    // The same, but a rest that `accepted` turns down is watched on until
+    // `timeout`: a pause of the program (a loaded machine, the sanitizers)
+    // can pass for rest, and so can the moment before it first reacts.
+    // Returns the first accepted rest, else the last rest seen; nullopt
+    // when the area never rested at all.
+    std::optional<Image> WaitUntilStableOn(Rect area, Clock::duration quiet, Clock::duration timeout,
+        const std::function<bool(const Image&)>& accepted) const;
     // When `before.Area()` was first seen no longer showing `before`,
     // polling every `interval` (small, for latency measurements): the time
     // is taken after the scan that saw the change, so it errs late, never

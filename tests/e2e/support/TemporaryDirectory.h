@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace e2e {
@@ -15,6 +16,9 @@ public:
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The whole of the file `name` in it, as written there by a child
+    // process (its output, a log); empty when there is no such file.
+    std::string ReadFile(const std::filesystem::path& name) const;
 
 private:
     std::filesystem::path path_;

@@ -7,10 +7,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <poll.h>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -77,14 +75,6 @@ std::string DisplayNameFor(const std::string& number)
     std::string name(":");
     name += number;
     return name;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -259,9 +249,8 @@ std::string XServer::Log() const
 {
     std::string log;
     for (const char* name : {"xvfb.log", "openbox.log"}) {
-        const auto path = directory_.Path() / name;
-        if (std::filesystem::exists(path))
-            log += std::string("--- ") + name + "\n" + ReadFile(path);
+        if (std::filesystem::exists(directory_.Path() / name))
+            log += std::string("--- ") + name + "\n" + directory_.ReadFile(name);
     }
     return log;
 }
