@@ -97,12 +97,12 @@ bool StateValue::operator==(const StateValue& other) const
     return false;
 }
 
-StateValue ValueAdd(const StateValue& a, const StateValue& b)
+StateValue detail::Add(const StateValue& a, const StateValue& b)
 {
     return Combine(a, b, [](auto x, auto y) { return x + y; }, "addition");
 }
 
-StateValue ValueSubtract(const StateValue& a, const StateValue& b)
+StateValue detail::Subtract(const StateValue& a, const StateValue& b)
 {
     return Combine(a, b, [](auto x, auto y) { return x - y; }, "subtraction");
 }
@@ -120,7 +120,7 @@ StateValue ValueDivide(const StateValue& value, double divisor)
     return StateValue(static_cast<double>(quotient));
 }
 
-float ToSingle(const StateValue& value)
+float detail::ToSingle(const StateValue& value)
 {
     switch (value.kind()) {
     case StateValue::Kind::Empty: return 0.0f;

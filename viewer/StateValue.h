@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace viewer {
@@ -35,15 +36,48 @@ private:
     };
 };
 
+namespace detail {
+StateValue Add(const StateValue& a, const StateValue& b);
+StateValue Subtract(const StateValue& a, const StateValue& b);
+float ToSingle(const StateValue& value);
+}  // namespace detail
+
 // Sum and difference: of the two kinds the wider one is the result's (an
 // empty operand counts as 0 of the other's kind); operands are widened
 // exactly and the exact result is rounded once to the result's precision.
-StateValue ValueAdd(const StateValue& a, const StateValue& b);
-StateValue ValueSubtract(const StateValue& a, const StateValue& b);
+// The pan loop's own case, a single base and a double offset, is inline:
+// the loop forms eight of these on every pass.
+inline StateValue ValueAdd(const StateValue& a, const StateValue& b)
+{
+    if (a.kind() == StateValue::Kind::Single && b.kind() == StateValue::Kind::Double) {
+        double sum = static_cast<double>(a.AsSingle()) + b.AsDouble();
+        if (std::isfinite(sum))
+            return StateValue(sum);
+    }
+    return detail::Add(a, b);
+}
+
+inline StateValue ValueSubtract(const StateValue& a, const StateValue& b)
+{
+    if (a.kind() == StateValue::Kind::Single && b.kind() == StateValue::Kind::Double) {
+        double difference = static_cast<double>(a.AsSingle()) - b.AsDouble();
+        if (std::isfinite(difference))
+            return StateValue(difference);
+    }
+    return detail::Subtract(a, b);
+}
 // Quotient as a double: the value widened exactly, divided, rounded once.
 StateValue ValueDivide(const StateValue& value, double divisor);
 // The nearest single.
-float ToSingle(const StateValue& value);
+inline float ToSingle(const StateValue& value)
+{
+    if (value.kind() == StateValue::Kind::Double) {
+        auto single = static_cast<float>(value.AsDouble());
+        if (std::isfinite(single))
+            return single;
+    }
+    return detail::ToSingle(value);
+}
 // Whether the value equals the integer; empty counts as 0.
 bool Equals(const StateValue& value, std::int16_t constant);
 
