@@ -1,6 +1,7 @@
 #include "DesktopProgram.h"
 
 #include "../ProgramFrame.h"
+#include "LostDisplay.h"
 #include "SdlBackend.h"
 
 #include <SDL.h>
@@ -17,6 +18,7 @@ int RunDesktopProgram(const char* programName, const FormLayout& layout, const s
         if (showBox && windowCreated)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, programName, message.c_str(), nullptr);
     };
+    ReportLostDisplay(programName);
     return RunToExitStatus([&] {
         SdlBackend backend;
         Toolkit toolkit(backend, layout);
