@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -60,8 +61,8 @@ TEST(DisplayLossTest, EndsWithAnErrorStatusAndSaysWhy)
     const auto status = session.program.WaitForExit(5s);
     ASSERT_TRUE(status) << "still running 5 s after the X server ended";
     EXPECT_TRUE(status->HasExited()) << *status << '\n' << session.program.StandardError();
-    EXPECT_NE(status->code, 0);
-    EXPECT_NE(session.program.StandardError(), "");
+    EXPECT_EQ(status->code, 1);
+    EXPECT_THAT(session.program.StandardError(), testing::MatchesRegex("tamsidor: lost the connection to the display :[0-9]+\n"));
 }
 
 }  // namespace
