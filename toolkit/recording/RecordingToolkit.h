@@ -49,7 +49,6 @@ public:
     void OnPump(std::function<void(int pump)> hook) { onPump_ = std::move(hook); }
 
     const std::vector<Call>& Calls() const { return calls_; }
-    int PumpCount() const { return pumps_; }
     Toolkit& Inner() { return toolkit_; }
     const Toolkit& Inner() const { return toolkit_; }
     ScriptedBackend& Backend() { return backend_; }

@@ -17,10 +17,9 @@ struct ScriptEnded {};
 class ScriptedBackend final : public Backend {
 public:
     void Queue(const Event& event) { events_.push_back(event); }
-    bool HasQueuedEvents() const { return !events_.empty(); }
 
     void CreateWindow(const FormLayout& layout) override;
-    void ShowWindow() override { shown_ = true; }
+    void ShowWindow() override {}
     bool PollEvent(Event& event) override;
     // Waiting with nothing scripted would wait for ever: the script ends.
     bool WaitEvent(Event& event, int timeoutMs) override;
@@ -32,7 +31,6 @@ public:
     void AdvanceClock(double ms) { nowMs_ += ms; }
     void SetFrameInterval(double ms) { frameIntervalMs_ = ms; }
 
-    bool IsShown() const { return shown_; }
     const FrameBuffer& Screen() const { return frame_->Buffer(); }
     int PresentCount() const { return presentCount_; }
     const Rect& LastPresented() const { return lastPresented_; }
@@ -40,7 +38,6 @@ public:
 private:
     std::deque<Event> events_;
     std::optional<OwnedFrameBuffer> frame_;
-    bool shown_ = false;
     double nowMs_ = 0;
     double frameIntervalMs_ = 0;
     int presentCount_ = 0;
