@@ -63,6 +63,9 @@ struct ChildSetup {
     const char* outPath = nullptr;
     const char* errPath = nullptr;
     const std::vector<int>* inherited = nullptr;
+    bool closeStderr = false;
+    bool limitFiles = false;
+    rlimit fileLimit{};
     pid_t parent = 0;
     int error = 0;  // what went wrong in the child, as an errno value
 };
@@ -118,6 +121,10 @@ TAMSIDOR_CHILD_CODE int RunChild(void* argument)
     RedirectInChild(setup, "/dev/null", O_RDONLY, STDIN_FILENO);
     RedirectInChild(setup, setup.outPath, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     RedirectInChild(setup, setup.errPath, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+    if (setup.closeStderr)
+        ::close(STDERR_FILENO);
+    if (setup.limitFiles && ::setrlimit(RLIMIT_NOFILE, &setup.fileLimit) != 0)
+        FailInChild(setup);
     ::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
     for (const int fd : *setup.inherited)
         ::fcntl(fd, F_SETFD, 0);
@@ -150,6 +157,11 @@ ChildProcess::ChildProcess(const ProcessOptions& options)
     setup.outPath = outPath.c_str();
     setup.errPath = errPath.c_str();
     setup.inherited = &options.inheritedDescriptors;
+    setup.closeStderr = options.closeStandardError;
+    if (options.openFileLimit) {
+        setup.limitFiles = true;
+        setup.fileLimit = {*options.openFileLimit, *options.openFileLimit};
+    }
     setup.parent = ::getpid();
 
     void* stack = ::mmap(nullptr, ChildStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);

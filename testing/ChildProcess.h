@@ -29,6 +29,11 @@ struct ProcessOptions {
     // Descriptors of the test that the child inherits under the same number
     // (every other one is closed on exec).
     std::vector<int> inheritedDescriptors;
+    // Standard error closed, as a careless launcher leaves it, in place of
+    // stderrFile.
+    bool closeStandardError = false;
+    // The most descriptors the child may have open (RLIMIT_NOFILE).
+    std::optional<unsigned long> openFileLimit;
 };
 
 // A child process in a process group of its own. The destructor ends the

@@ -7,9 +7,11 @@
 // tests, the benchmarks and the figures all use it.
 //
 //   XServer          Xvfb on a free display number from :100 up (tests run
-//                    in parallel under ctest -j), openbox on it unless told
-//                    otherwise (ready only once it has managed a probe
-//                    window), and the harness's own Xlib connection.
+//                    in parallel under ctest -j), a window manager on it
+//                    (openbox unless told: fluxbox, twm, none, or one
+//                    started after the program; ready only once it has
+//                    framed a probe window), more screens if asked, and
+//                    the harness's own Xlib connection.
 //                    Removes everything when it goes, also after a failure.
 //   Screen           the framebuffer, read live from Xvfb's -fbdir file:
 //                    Pixel(x, y) as 0xRRGGBB, Copy(rect), Compare(rect,

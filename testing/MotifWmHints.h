@@ -7,6 +7,8 @@ namespace e2e {
 struct MotifWmHints {
     static constexpr unsigned long FunctionsFlag = 1ul << 0;
     static constexpr unsigned long DecorationsFlag = 1ul << 1;
+    // In functions: the window manager may close the window.
+    static constexpr unsigned long CloseFunction = 1ul << 5;
 
     unsigned long flags = 0;
     unsigned long functions = 0;

@@ -21,6 +21,10 @@ struct ProgramOptions {
     // Changes to the environment: a value sets a variable, an empty
     // optional removes it. DISPLAY is set (or removed) by ProgramProcess.
     std::map<std::string, std::optional<std::string>> environment;
+    // See ProcessOptions: standard error closed rather than kept, and
+    // the most descriptors the program may have open.
+    bool closeStandardError = false;
+    std::optional<unsigned long> openFileLimit;
 };
 
 // The program under test, running as a child process with its standard
@@ -31,7 +35,8 @@ public:
     // Runs `executable` on `server`: DISPLAY names the server.
     ProgramProcess(const std::filesystem::path& executable, const XServer& server, ProgramOptions options = {});
     // Runs `executable` with no display at all: DISPLAY and WAYLAND_DISPLAY
-    // are removed from its environment.
+    // are removed from its environment, unless the options set DISPLAY (to
+    // a name that no server answers to).
     explicit ProgramProcess(const std::filesystem::path& executable, ProgramOptions options = {});
 
     pid_t Pid() const { return process_.Pid(); }

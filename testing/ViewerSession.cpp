@@ -30,6 +30,14 @@ ProgramOptions PlacePointer(Input& input, const ViewerSessionOptions& options)
     return options.program;
 }
 
+// The client area once any window manager that was to start after the
+// program has taken the window over.
+Rect ManagedArea(XServer& server, const WindowProperties& window)
+{
+    server.StartWindowManager();
+    return window.Geometry().value_or(Rect{});
+}
+
 }  // namespace
 
 ViewerSession::ViewerSession(const std::filesystem::path& executable, ViewerSessionOptions options)
@@ -38,7 +46,7 @@ ViewerSession::ViewerSession(const std::filesystem::path& executable, ViewerSess
     , input(server)
     , program(executable, server, PlacePointer(input, options))
     , window(server, FindWindow(program, server, options))
-    , windowArea(window.Geometry().value_or(Rect{}))
+    , windowArea(ManagedArea(server, window))
 {
 }
 

@@ -27,7 +27,7 @@ struct ViewerSessionOptions {
 
 // The usual start of an end-to-end test: a private X server (with openbox
 // unless told otherwise), the program running on it, and its window on
-// screen. Throws, with the program's standard error and the server's log in
+// screen; a window manager that is to start later starts then. Throws, with the program's standard error and the server's log in
 // the message, when the window does not appear. Members are built in the
 // order listed and torn down in reverse: the program ends before the server.
 struct ViewerSession {
@@ -38,7 +38,7 @@ struct ViewerSession {
     Input input;
     ProgramProcess program;
     WindowProperties window;
-    // The client area when the window was found.
+    // The client area when the window was found (and managed).
     Rect windowArea;
 };
 

@@ -199,4 +199,10 @@ void WindowProperties::SendDeleteWindow() const
     XSync(display_, False);
 }
 
+void WindowProperties::Destroy() const
+{
+    XDestroyWindow(display_, client_);
+    XSync(display_, False);
+}
+
 }  // namespace e2e

@@ -55,6 +55,9 @@ public:
     // Sends WM_DELETE_WINDOW to the client directly, as a window manager
     // does when its close button is pressed.
     void SendDeleteWindow() const;
+    // Destroys the window from this other client, as `xdotool windowclose`
+    // does.
+    void Destroy() const;
 
     static std::string NameOf(XDisplay* display, XWindow window);
 

@@ -2,8 +2,8 @@
 
 #include "Poll.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -93,7 +93,7 @@ XServer::XServer(XServerOptions options)
     display_.reset(XOpenDisplay(displayName_.c_str()));
     if (!display_)
         throw std::runtime_error("cannot connect to Xvfb on " + displayName_ + "\n" + Log());
-    if (options_.windowManager)
+    if (!options_.startWindowManagerLater)
         StartWindowManager();
 }
 
@@ -106,7 +106,7 @@ XServer::~XServer()
 
 void XServer::StartXvfb()
 {
-    const std::string screen = std::to_string(options_.width) + "x" + std::to_string(options_.height) + "x24";
+    const std::string size = std::to_string(options_.width) + "x" + std::to_string(options_.height) + "x24";
     const int first = FirstDisplay + static_cast<int>(::getpid() % DisplayCount);
     for (int attempt = 0; attempt < DisplayCount; ++attempt) {
         const int number = FirstDisplay + (first - FirstDisplay + attempt) % DisplayCount;
@@ -117,7 +117,9 @@ void XServer::StartXvfb()
             throw std::system_error(errno, std::generic_category(), "pipe2");
         ProcessOptions xvfb;
         xvfb.arguments = {"Xvfb", DisplayNameFor(std::to_string(number)), "-displayfd", std::to_string(ready[1]),
-            "-noreset", "-nolisten", "tcp", "-fbdir", directory_.Path().string(), "-screen", "0", screen};
+            "-noreset", "-nolisten", "tcp", "-fbdir", directory_.Path().string()};
+        for (int screen = 0; screen < options_.screens; ++screen)
+            xvfb.arguments.insert(xvfb.arguments.end(), {"-screen", std::to_string(screen), size});
         if (!options_.showCursor)
             xvfb.arguments.push_back("-nocursor");
         xvfb.stderrFile = directory_.Path() / "xvfb.log";
@@ -140,7 +142,11 @@ void XServer::StartXvfb()
             continue;
         }
         displayName_ = DisplayNameFor(*reported);
-        framebufferFile_ = directory_.Path() / "Xvfb_screen0";
+        if (options_.screen != 0) {
+            displayName_ += '.';
+            displayName_ += std::to_string(options_.screen);
+        }
+        framebufferFile_ = directory_.Path() / ("Xvfb_screen" + std::to_string(options_.screen));
         return;
     }
     throw std::runtime_error("no free X display number\n" + Log());
@@ -148,82 +154,85 @@ void XServer::StartXvfb()
 
 void XServer::StartWindowManager()
 {
-    // A home and configuration of its own, so that openbox runs with its
-    // stock settings whatever the person running the tests has configured.
+    if (options_.windowManager == WindowManager::Absent || windowManager_)
+        return;
+    // A home and configuration of its own, so that the window manager runs
+    // with its stock settings whatever the person running the tests has
+    // configured.
     const auto home = directory_.Path() / "home";
     std::filesystem::create_directories(home);
-    ProcessOptions openbox;
-    openbox.arguments = {"openbox", "--sm-disable"};
-    openbox.environment = {{"DISPLAY", displayName_}, {"HOME", home.string()},
+    ProcessOptions manager;
+    switch (options_.windowManager) {
+    case WindowManager::Openbox: manager.arguments = {"openbox", "--sm-disable"}; break;
+    case WindowManager::Fluxbox: manager.arguments = {"fluxbox"}; break;
+    case WindowManager::Twm: manager.arguments = {"twm"}; break;
+    case WindowManager::Absent: return;
+    }
+    manager.environment = {{"DISPLAY", displayName_}, {"HOME", home.string()},
         {"XDG_CONFIG_HOME", (home / ".config").string()}, {"XDG_CACHE_HOME", (home / ".cache").string()},
         {"XDG_DATA_HOME", (home / ".local/share").string()}};
-    openbox.stderrFile = directory_.Path() / "openbox.log";
-    windowManager_ = std::make_unique<ChildProcess>(openbox);
+    manager.stderrFile = directory_.Path() / "windowmanager.log";
+    windowManager_ = std::make_unique<ChildProcess>(manager);
 
+    const std::string name = manager.arguments.front();
+    if (!WaitForRedirect() || !windowManager_->IsRunning())
+        throw std::runtime_error(name + " did not take over the screen within 10 s\n" + Log());
+    if (!ProbeWindowManager())
+        throw std::runtime_error(name + " does not manage new windows after 10 s\n" + Log());
+}
+
+// A window manager has taken over once it holds the root window's
+// substructure redirect, which only one client can: the one sign that
+// every window manager gives, twm, which knows nothing of the EWMH, too.
+bool XServer::WaitForRedirect() const
+{
     Display* display = display_.get();
-    const Atom selection = XInternAtom(display, "WM_S0", False);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const Window root = DefaultRootWindow(display);
-    const bool running = WaitUntil(
+    return WaitUntil(
         [&] {
             if (!windowManager_->IsRunning())
                 return true;
-            if (XGetSelectionOwner(display, selection) == None)
-                return false;
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0;
-            unsigned long after = 0;
-            unsigned char* data = nullptr;
-            const bool present = XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format,
-                                     &count, &after, &data) == Success
-                && count == 1;
-            if (data != nullptr)
-                XFree(data);
-            return present;
+            XWindowAttributes root{};
+            return XGetWindowAttributes(display, DefaultRootWindow(display), &root) != 0
+                && (root.all_event_masks & SubstructureRedirectMask) != 0;
         },
         StartTimeout, 5ms);
-    if (!running || !windowManager_->IsRunning())
-        throw std::runtime_error("openbox did not take over the screen within 10 s\n" + Log());
-    if (!ProbeWindowManager(display))
-        throw std::runtime_error("openbox does not manage new windows after 10 s\n" + Log());
 }
 
-// Openbox owns WM_S0 and announces itself well before it handles its first
+// A window manager takes the redirect well before it handles its first
 // MapRequest, and a window mapped in between can stay unmapped for good
-// (seen under ctest -j8: the program then hangs in SDL, which waits for its
-// window to be mapped). So a throwaway window is mapped, again and again
-// until openbox lists it in _NET_CLIENT_LIST, and destroyed, and the server
-// is ready once openbox has let go of it.
-bool XServer::ProbeWindowManager(XDisplay* display)
+// (seen with openbox under ctest -j8: the program then hangs in SDL, which
+// waits for its window to be mapped). So a throwaway window is mapped,
+// again and again until the window manager has framed it (reparented it
+// away from the root), and destroyed, and the server is ready once the
+// frame is gone too. The window asks to stay where it is, else twm would
+// wait for someone to place it.
+bool XServer::ProbeWindowManager() const
 {
+    Display* display = display_.get();
     const Window root = DefaultRootWindow(display);
-    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    const auto listed = [&](Window window) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        bool found = false;
-        if (XGetWindowProperty(display, root, clientList, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after,
-                &data) == Success
-            && format == 32 && data != nullptr) {
-            const auto* windows = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                found = found || windows[i] == window;
-        }
-        if (data != nullptr)
-            XFree(data);
-        return found;
+    const auto parentOf = [&](Window window) {
+        Window rootReturn = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &rootReturn, &parent, &children, &count) == 0)
+            return Window{None};
+        if (children != nullptr)
+            XFree(children);
+        return parent;
     };
 
     const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
     XStoreName(display, probe, "tamsidor-e2e probe");
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    XSetWMNormalHints(display, probe, &hints);
+    Window frame = None;
     auto lastMap = Clock::time_point{};
     const bool managed = WaitUntil(
         [&] {
-            if (listed(probe))
+            frame = parentOf(probe);
+            if (frame != None && frame != root)
                 return true;
             if (Clock::now() - lastMap > 100ms) {
                 XMapWindow(display, probe);
@@ -235,7 +244,16 @@ bool XServer::ProbeWindowManager(XDisplay* display)
         StartTimeout, 5ms);
     XDestroyWindow(display, probe);
     XSync(display, False);
-    return managed && WaitUntil([&] { return !listed(probe); }, StartTimeout, 5ms);
+    if (!managed)
+        return false;
+    // Each of them destroys the frame, or at least unmaps it, when its
+    // client goes.
+    return WaitUntil(
+        [&] {
+            XWindowAttributes attributes{};
+            return XGetWindowAttributes(display, frame, &attributes) == 0 || attributes.map_state == IsUnmapped;
+        },
+        StartTimeout, 5ms);
 }
 
 void XServer::Shutdown()
@@ -248,7 +266,7 @@ void XServer::Shutdown()
 std::string XServer::Log() const
 {
     std::string log;
-    for (const char* name : {"xvfb.log", "openbox.log"}) {
+    for (const char* name : {"xvfb.log", "windowmanager.log"}) {
         if (std::filesystem::exists(directory_.Path() / name))
             log += std::string("--- ") + name + "\n" + directory_.ReadFile(name);
     }

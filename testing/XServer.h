@@ -11,11 +11,23 @@
 
 namespace e2e {
 
+// The window managers a test can run, as Debian packages them: openbox
+// and fluxbox follow the EWMH; twm predates it.
+enum class WindowManager { Absent, Openbox, Fluxbox, Twm };
+
 struct XServerOptions {
     int width = 1280;
     int height = 1024;
-    // Runs openbox on the server, as on a desktop.
-    bool windowManager = true;
+    // Runs a window manager on the server, as on a desktop.
+    WindowManager windowManager = WindowManager::Openbox;
+    // Leaves starting it to StartWindowManager(), as when a program was
+    // there before the window manager.
+    bool startWindowManagerLater = false;
+    // How many screens the server has, each width x height, and the one
+    // that DisplayName() names ("-screen 1" gives ":104.1"): the harness's
+    // own connection, the window manager and Screen use that one.
+    int screens = 1;
+    int screen = 0;
     // Xvfb draws the pointer's cursor into the framebuffer when it is shown;
     // hidden (the default), the framebuffer holds only what programs drew,
     // wherever the pointer is.
@@ -23,11 +35,12 @@ struct XServerOptions {
 };
 
 // A private X server for one test: Xvfb on a display number of its own (so
-// tests can run in parallel), optionally with openbox, and one Xlib
+// tests can run in parallel), optionally with a window manager, and one Xlib
 // connection for the harness. Xvfb runs with -noreset, so programs may come
 // and go without the server resetting, and with -fbdir, which keeps the
-// screen as a live XWD file that Screen reads. The destructor ends openbox
-// and Xvfb and removes their files, also when the test failed.
+// screen as a live XWD file that Screen reads. The destructor ends the
+// window manager and Xvfb and removes their files, also when the test
+// failed.
 class XServer {
 public:
     explicit XServer(XServerOptions options = {});
@@ -35,7 +48,7 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // The value for DISPLAY, e.g. ":104".
+    // The value for DISPLAY, e.g. ":104" (":104.1" for screen 1).
     const std::string& DisplayName() const { return displayName_; }
     XDisplay* Connection() const { return display_.get(); }
     int Width() const { return options_.width; }
@@ -43,7 +56,11 @@ public:
     Rect Bounds() const { return RectOfSize(0, 0, options_.width, options_.height); }
     bool HasWindowManager() const { return windowManager_ != nullptr; }
     const std::filesystem::path& FramebufferFile() const { return framebufferFile_; }
-    // What Xvfb and openbox wrote to standard error, for failure messages.
+    // Starts the window manager that the options name, if it is not yet
+    // running, and returns once it manages new windows.
+    void StartWindowManager();
+    // What Xvfb and the window manager wrote to standard error, for
+    // failure messages.
     std::string Log() const;
 
     // Ends Xvfb while programs are still connected to it, as when the
@@ -59,8 +76,8 @@ private:
     };
 
     void StartXvfb();
-    void StartWindowManager();
-    static bool ProbeWindowManager(XDisplay* display);
+    bool WaitForRedirect() const;
+    bool ProbeWindowManager() const;
 
     XServerOptions options_;
     TemporaryDirectory directory_;

@@ -49,21 +49,49 @@ INSTANTIATE_TEST_SUITE_P(Ways, ExitTest,
         ExitCase{"Sigint", [](ViewerSession& session) { session.program.Signal(SIGINT); }}),
     [](const testing::TestParamInfo<ExitCase>& testCase) { return std::string(testCase.param.name); });
 
-// Losing the display (the session ends under the program) is a failure:
-// the program says so and ends with an error status, without hanging and
-// without crashing.
-TEST(DisplayLossTest, EndsWithAnErrorStatusAndSaysWhy)
+struct FailureCase {
+    const char* name;
+    bool stderrClosed;
+    std::function<void(ViewerSession&)> end;
+    // What the program writes to stderr, as a pattern.
+    const char* report;
+};
+
+void PrintTo(const FailureCase& failureCase, std::ostream* out)
 {
-    ViewerSession session(TestedProgram, PointerOffWindow());
+    *out << failureCase.name;
+}
+
+class FailureEndTest : public testing::TestWithParam<FailureCase> {};
+
+// Losing the display (the session ends under the program), or the window
+// (another client destroys it), is a failure: the program says so in one
+// line of its own and ends with status 1, without hanging and without
+// crashing. With stderr closed, the X connection must not have taken its
+// place: the report goes nowhere and the status is the same.
+TEST_P(FailureEndTest, EndsWithStatus1AndOneLineOfItsOwn)
+{
+    ViewerSessionOptions options = PointerOffWindow();
+    options.program.closeStandardError = GetParam().stderrClosed;
+    ViewerSession session(TestedProgram, options);
     ASSERT_TRUE(ShowsFirstFrame(session));
-    session.server.Shutdown();
+    GetParam().end(session);
 
     const auto status = session.program.WaitForExit(5s);
-    ASSERT_TRUE(status) << "still running 5 s after the X server ended";
-    EXPECT_TRUE(status->HasExited()) << *status << '\n' << session.program.StandardError();
-    EXPECT_EQ(status->code, 1);
-    EXPECT_THAT(session.program.StandardError(), testing::MatchesRegex("tamsidor: lost the connection to the display :[0-9]+\n"));
+    ASSERT_TRUE(status) << "still running 5 s after the end";
+    EXPECT_EQ(*status, ExitStatus::Exited(1)) << session.program.StandardError();
+    EXPECT_THAT(session.program.StandardError(), testing::MatchesRegex(GetParam().report));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, FailureEndTest,
+    testing::Values(
+        FailureCase{"DisplayLost", false, [](ViewerSession& session) { session.server.Shutdown(); },
+            "tamsidor: lost the connection to the display :[0-9]+\n"},
+        FailureCase{"DisplayLostWithStderrClosed", true, [](ViewerSession& session) { session.server.Shutdown(); },
+            ""},
+        FailureCase{"WindowDestroyedByAnotherClient", false, [](ViewerSession& session) { session.window.Destroy(); },
+            "tamsidor: the window was destroyed by another program\n"}),
+    [](const testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace e2e {
@@ -38,6 +41,62 @@ TEST(NoDisplayTest, ProgramSaysThereIsNoDisplayAndFails)
     EXPECT_TRUE(error.ends_with('\n')) << "standard error:\n" << error;
     EXPECT_TRUE(SaysNoDisplay(error)) << "standard error:\n" << error;
 }
+
+// A display number that no X server has taken on this machine.
+std::string UnusedDisplay()
+{
+    for (int number = 900;; ++number) {
+        const std::string n = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + n) && !std::filesystem::exists("/tmp/.X" + n + "-lock"))
+            return ":" + n;
+    }
+}
+
+struct BadDisplayCase {
+    const char* name;
+    // DISPLAY's value; empty: that of a private X server.
+    std::string display;
+    std::optional<unsigned long> openFileLimit;
+    // The whole of standard error, as a pattern.
+    const char* report;
+};
+
+void PrintTo(const BadDisplayCase& badDisplay, std::ostream* out)
+{
+    *out << badDisplay.name;
+}
+
+class BadDisplayTest : public testing::TestWithParam<BadDisplayCase> {};
+
+// A display that cannot be opened is named in the one line, with the reason.
+TEST_P(BadDisplayTest, NamesTheDisplayAndWhyItCannotBeOpened)
+{
+    ProgramOptions options;
+    options.openFileLimit = GetParam().openFileLimit;
+    std::unique_ptr<XServer> server;
+    std::unique_ptr<ProgramProcess> program;
+    if (GetParam().display.empty()) {
+        server = std::make_unique<XServer>(XServerOptions{.windowManager = WindowManager::Absent});
+        program = std::make_unique<ProgramProcess>(TestedProgram, *server, options);
+    } else {
+        options.environment["DISPLAY"] = GetParam().display;
+        program = std::make_unique<ProgramProcess>(TestedProgram, options);
+    }
+    EXPECT_EQ(program->WaitForExit(5s), ExitStatus::Exited(1));
+    EXPECT_THAT(program->StandardError(), testing::MatchesRegex(GetParam().report));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, BadDisplayTest,
+    testing::Values(BadDisplayCase{"NoServerAtThatNumber", UnusedDisplay(), std::nullopt,
+                        "tamsidor: cannot open the display :[0-9]+: no X server is running there \\(connection "
+                        "refused\\)\n"},
+        BadDisplayCase{"NotADisplayName", "nonsense", std::nullopt,
+            "tamsidor: cannot open the display nonsense: not the name of an X display\n"},
+        // Room for the standard three and one more, which the start-up
+        // itself needs; SDL's connections find none left.
+        BadDisplayCase{"TooFewFileDescriptors", "", 5,
+            "tamsidor: cannot open the display :[0-9]+: too many open files\n"}),
+    [](const testing::TestParamInfo<BadDisplayCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -1,6 +1,13 @@
+#include "FirstFrame.h"
+#include "RestingPan.h"
+#include "StereoWindow.h"
 #include "TestedProgram.h"
 
 #include "E2eSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +20,9 @@ struct PlacementCase {
     int screenWidth;
     int screenHeight;
     Rect window;
+    // The server's screens, and the one that DISPLAY names.
+    int screens = 1;
+    int screen = 0;
 };
 
 // Names the case in test listings (instead of a dump of its bytes).
@@ -31,6 +41,9 @@ TEST_P(WindowPlacementTest, IsCentredAt1024By768)
     ViewerSessionOptions options;
     options.server.width = placement.screenWidth;
     options.server.height = placement.screenHeight;
+    options.server.screens = placement.screens;
+    options.server.screen = placement.screen;
+    // The window is looked for on the named screen alone.
     ViewerSession session(TestedProgram, options);
 
     // Openbox may still be placing the window just after it is mapped.
@@ -42,7 +55,8 @@ TEST_P(WindowPlacementTest, IsCentredAt1024By768)
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacementTest,
     testing::Values(PlacementCase{"Screen1280x1024", 1280, 1024, RectOfSize(128, 128, 1024, 768)},
-        PlacementCase{"Screen1024x768", 1024, 768, RectOfSize(0, 0, 1024, 768)}),
+        PlacementCase{"Screen1024x768", 1024, 768, RectOfSize(0, 0, 1024, 768)},
+        PlacementCase{"SecondOfTwoScreens", 1280, 1024, RectOfSize(128, 128, 1024, 768), 2, 1}),
     [](const testing::TestParamInfo<PlacementCase>& testCase) { return std::string(testCase.param.name); });
 
 class WindowTest : public testing::Test {
@@ -62,6 +76,9 @@ TEST_F(WindowTest, HasNoDecorations)
     ASSERT_TRUE(hints) << "no _MOTIF_WM_HINTS";
     EXPECT_EQ(hints->flags & MotifWmHints::DecorationsFlag, MotifWmHints::DecorationsFlag);
     EXPECT_EQ(hints->decorations, 0u);
+    // Closing is the one thing the window manager may do to the window.
+    EXPECT_EQ(hints->flags & MotifWmHints::FunctionsFlag, MotifWmHints::FunctionsFlag);
+    EXPECT_EQ(hints->functions, MotifWmHints::CloseFunction);
     // Openbox honours it: its frame adds nothing around the client.
     EXPECT_EQ(session_.window.FrameGeometry(), session_.window.Geometry());
     EXPECT_EQ(session_.window.FrameExtents(), (std::array<long, 4>{0, 0, 0, 0}));
@@ -73,6 +90,99 @@ TEST_F(WindowTest, BecomesActiveAtStart)
     EXPECT_TRUE(session_.window.HasInputFocus());
     EXPECT_TRUE(session_.window.IsActive());
 }
+
+// The processes whose parent is `pid`, from every thread's list.
+std::string ChildrenOf(pid_t pid)
+{
+    std::string children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream list(task.path() / "children");
+        children.append(std::istreambuf_iterator<char>(list), std::istreambuf_iterator<char>());
+    }
+    return children;
+}
+
+// The minor page faults of the children that `pid` has started and waited
+// for (cminflt in /proc/PID/stat): 0 until it has started a process, which
+// cannot run without faulting in some pages.
+long ChildPageFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name in parentheses: state (3) on.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int number = 3; number < 11; ++number)
+        fields >> skipped;
+    long faults = -1;
+    fields >> faults;
+    return faults;
+}
+
+// With no session bus in the environment the program starts none, and no
+// helper process either (a bus is for services this program does not use).
+TEST(StartTest, StartsNoOtherProcessWithoutASessionBus)
+{
+    ViewerSessionOptions options = PointerOffWindow();
+    options.program.environment = {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt}, {"XDG_RUNTIME_DIR", std::nullopt}};
+    ViewerSession session(TestedProgram, options);
+    ASSERT_TRUE(ShowsFirstFrame(session));
+    EXPECT_EQ(ChildrenOf(session.program.Pid()), "");
+    EXPECT_EQ(ChildPageFaults(session.program.Pid()), 0);
+}
+
+struct ManagerCase {
+    const char* name;
+    WindowManager manager;
+    bool startsLater;
+};
+
+void PrintTo(const ManagerCase& managerCase, std::ostream* out)
+{
+    *out << managerCase.name;
+}
+
+class WindowManagerTest : public testing::TestWithParam<ManagerCase> {};
+
+// Under each window manager, and under one that comes after the program:
+// no frame, centred, active, panning to where the pointer rests, and a
+// double-click ends it.
+TEST_P(WindowManagerTest, ShowsTheWindowAsLaidOutAndQuitsOnADoubleClick)
+{
+    ViewerSessionOptions options = PointerOffWindow();
+    options.server.windowManager = GetParam().manager;
+    options.server.startWindowManagerLater = GetParam().startsLater;
+    ViewerSession session(TestedProgram, options);
+    ASSERT_TRUE(ShowsFirstFrame(session));
+    EXPECT_EQ(session.window.FrameGeometry(), CentredWindow);
+    // twm keeps no EWMH account of frames or of the active window.
+    const bool ewmh = GetParam().manager != WindowManager::Twm;
+    if (ewmh) {
+        EXPECT_EQ(session.window.FrameExtents(), (std::array<long, 4>{0, 0, 0, 0}));
+    }
+    const auto active = [&] { return session.window.HasInputFocus() && (!ewmh || session.window.IsActive()); };
+    WaitUntil(active, 5s);
+    EXPECT_TRUE(active());
+
+    const Point point{700, 600};
+    const RestingPan wanted = RestingPan::For(point);
+    const auto shows = [&](const Image& shot) {
+        return wanted.AllowsAny(StereoWindow::Embedded().PansShownBy(shot, wanted.Rounded(), 3));
+    };
+    session.input.MoveTo(At(CentredWindow, point.x, point.y));
+    const auto rest = session.screen.WaitUntilStableOn(CentredWindow, 300ms, 15s, shows);
+    ASSERT_TRUE(rest) << "the window never came to rest";
+    EXPECT_TRUE(shows(*rest)) << "the window does not rest at the pan for " << point << ", " << wanted;
+
+    session.input.DoubleClick();
+    EXPECT_EQ(session.program.WaitForExit(5s), ExitStatus::Exited(0)) << session.program.StandardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, WindowManagerTest,
+    testing::Values(ManagerCase{"Openbox", WindowManager::Openbox, false},
+        ManagerCase{"Fluxbox", WindowManager::Fluxbox, false}, ManagerCase{"Twm", WindowManager::Twm, false},
+        ManagerCase{"OpenboxStartedAfterTheProgram", WindowManager::Openbox, true}),
+    [](const testing::TestParamInfo<ManagerCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace e2e

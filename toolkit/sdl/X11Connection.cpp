@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace toolkit {
 
@@ -46,6 +49,24 @@ std::string DescribeSystemError(int error)
     }
 }
 
+// SDL opens two connections and more files besides: with fewer than this
+// many descriptors to spare it fails where one connection would not.
+constexpr int DescriptorsSdlNeeds = 4;
+
+bool FewDescriptorsLeft()
+{
+    std::vector<int> spare;
+    for (int i = 0; i < DescriptorsSdlNeeds; ++i) {
+        const int descriptor = fcntl(0, F_DUPFD_CLOEXEC, 0);
+        if (descriptor < 0)
+            break;
+        spare.push_back(descriptor);
+    }
+    for (const int descriptor : spare)
+        close(descriptor);
+    return spare.size() < static_cast<std::size_t>(DescriptorsSdlNeeds);
+}
+
 }  // namespace
 
 int X11ScreenNamed(const char* name)
@@ -73,7 +94,7 @@ std::string WhyX11DisplayFails(const char* name)
 
     switch (failure) {
     case 0:
-        return {};
+        return FewDescriptorsLeft() ? DescribeSystemError(EMFILE) : std::string();
     case XCB_CONN_CLOSED_PARSE_ERR:
         return "not the name of an X display";
     case XCB_CONN_CLOSED_INVALID_SCREEN:
