@@ -72,6 +72,32 @@ TEST(PanLoop, CapturesPicturesThenBaseGeometryThenRepeatsTheSamePass)
         EXPECT_FALSE(form.PictureSlot(slot)) << slot;
 }
 
+TEST(PanLoop, EachViewIsCapturedAndMovedFromItsOwnBaseGeometry)
+{
+    Form1Harness harness(testing_support::UnevenViewsLayout());
+    harness.form.xx = StateValue(100.0);
+    harness.form.yy = StateValue(50.0);
+    harness.RunUntilPump(4);
+
+    ExpectCalls(harness.toolkit.Calls(), 4, {
+        Get(Picture2, Property::Width, 500), Get(Picture2, Property::Left, 3),
+        Get(Picture3, Property::Width, 490), Get(Picture3, Property::Left, 517),
+        Get(Picture2, Property::Top, 5), Get(Picture2, Property::Height, 760),
+        Get(Picture3, Property::Top, 11), Get(Picture3, Property::Height, 740)});
+    const Form1& form = harness.form;
+    EXPECT_EQ(form.p2w, StateValue(500.0f));
+    EXPECT_EQ(form.p2l, StateValue(3.0f));
+    EXPECT_EQ(form.p3w, StateValue(490.0f));
+    EXPECT_EQ(form.p3l, StateValue(517.0f));
+    EXPECT_EQ(form.p2t, StateValue(5.0f));
+    EXPECT_EQ(form.p2h, StateValue(760.0f));
+    EXPECT_EQ(form.p3t, StateValue(11.0f));
+    EXPECT_EQ(form.p3h, StateValue(740.0f));
+    // Widths and heights grow by the offsets, lefts and tops shrink by them.
+    ExpectCalls(harness.toolkit.Calls(), 12,
+        Pass({590, 417, 600, -97, -45, -39, 810, 790}, harness.Picture("Image1"), harness.Picture("Image2")));
+}
+
 TEST(PanLoop, HandsTheViewsTheOffsetsExactlyInSinglePrecision)
 {
     struct Case {
