@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace toolkit {
@@ -104,6 +106,49 @@ TEST(PictureDecoder, BuiltInPhotographsDecodeToTheirFullSizeOpaque)
         for (int y : {0, 1015, 2031})
             for (int x : {0, 1519, 1520, 1523})
                 EXPECT_EQ(picture->At(x, y) & AlphaMask, AlphaMask) << x << "," << y;
+    }
+}
+
+// TurboJPEG's own decode of the same file into plain R, G, B bytes, with
+// none of the toolkit's packing: a picture whose channels came out in
+// another order differs from it.
+std::vector<std::uint32_t> IndependentRgbDecode(std::span<const std::uint8_t> file, int& width, int& height)
+{
+    tjhandle handle = tjInitDecompress();
+    auto* data = const_cast<unsigned char*>(file.data());
+    int subsampling = 0;
+    int colourspace = 0;
+    EXPECT_EQ(tjDecompressHeader3(handle, data, file.size(), &width, &height, &subsampling, &colourspace), 0);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    EXPECT_EQ(tjDecompress2(handle, data, file.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
+    tjDestroy(handle);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(rgb.size() / 3);
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        pixels.push_back(std::uint32_t{rgb[i]} << 16 | std::uint32_t{rgb[i + 1]} << 8 | rgb[i + 2]);
+    return pixels;
+}
+
+TEST(PictureDecoder, BuiltInPhotographsHaveTheColoursOfAnIndependentDecode)
+{
+    for (auto file : {assets::Image1Photograph(), assets::Image2Photograph()}) {
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> expected = IndependentRgbDecode(file, width, height);
+        IPictureDisp picture = DecodePicture(file);
+        ASSERT_EQ(picture->width, width);
+        ASSERT_EQ(picture->height, height);
+        std::size_t differing = 0;
+        std::size_t first = expected.size();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if ((picture->pixels[i] & ~AlphaMask) != expected[i]) {
+                first = std::min(first, i);
+                ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0u) << "first at pixel " << first << ": 0x" << std::hex
+                                 << (first < expected.size() ? picture->pixels[first] : 0) << ", expected 0x"
+                                 << (first < expected.size() ? expected[first] : 0);
     }
 }
 
