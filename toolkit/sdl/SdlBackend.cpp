@@ -1,6 +1,6 @@
 #include "SdlBackend.h"
 
-#include "../IconDecoder.h"
+#include "IconDecoder.h"
 #include "TranslateEvent.h"
 
 #include <chrono>
