@@ -1,6 +1,6 @@
 #include "BenchFigure.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <ChildProcess.h>
 #include <TemporaryDirectory.h>

@@ -4,7 +4,7 @@
 #include "StereoWindow.h"
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -90,20 +90,6 @@ std::string Describe(const std::vector<Point>& pans)
     return pans.empty() ? " none" : text.str();
 }
 
-// The first frame: both photographs from their top-left corners, before
-// the pointer ever came over the window.
-testing::AssertionResult ShowsFirstFrame(const e2e::ViewerSession& session)
-{
-    const auto shown = session.screen.WaitUntilMatches(CentredWindow,
-        [expected = StereoWindow::Embedded().Expected(CentredWindow, {0, 0})](int x, int y) {
-            return expected.At(x, y);
-        },
-        20s);
-    if (shown.Matches())
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the window never showed its first frame: " << shown.Describe();
-}
-
 // A minute of pointer motion faster than any hand, over both views and
 // just off the window: the program stays up, its memory stays where it
 // was after the first seconds, and afterwards it still pans to where the
@@ -115,9 +101,10 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
     options.program.environment = SanitizerEnvironment();
     e2e::ViewerSession session(e2e::TestedProgram, options);
     ASSERT_EQ(session.windowArea, CentredWindow);
-    ASSERT_TRUE(ShowsFirstFrame(session));
+    const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
+    ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
 
-    const ProcessStatus status(session.program.Pid());
+    const e2e::ProcessStatus status(session.program.Pid());
     const Rect stormArea{CentredWindow.left - StormMargin, CentredWindow.top - StormMargin,
         CentredWindow.right + StormMargin, CentredWindow.bottom + StormMargin};
     const std::uint32_t seed = 20261214;

@@ -1,8 +1,9 @@
 #include "../DesktopProgram.h"
 
-#include "../ProgramFrame.h"
-#include "LostDisplay.h"
+#include "ProgramFrame.h"
 #include "SdlBackend.h"
+#include "StandardDescriptors.h"
+#include "X11Errors.h"
 
 #include <SDL.h>
 
@@ -12,13 +13,14 @@ namespace toolkit {
 
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body)
 {
+    OpenStandardDescriptors();
     bool windowCreated = false;
     auto report = [&](const std::string& message, bool showBox) {
         std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
         if (showBox && windowCreated)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, programName, message.c_str(), nullptr);
     };
-    ReportLostDisplay(programName);
+    InstallX11ErrorHandlers(programName);
     return RunToExitStatus([&] {
         SdlBackend backend;
         Toolkit toolkit(backend, layout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CpuTimes.h"
 #include "ExitStatus.h"
 #include "Poll.h"
 
@@ -50,15 +51,25 @@ public:
     std::optional<ExitStatus> WaitForExit(Clock::duration timeout);
     // Sends `signal` to the child alone; ignored once it has been reaped.
     void Signal(int signal);
+    // Waits as long as it takes for the child to end, without polling, so
+    // that the moment it ended is seen at once: for timing a whole run.
+    ExitStatus Wait();
     // Ends the process group and reaps the child; returns how it ended.
     ExitStatus Stop(Clock::duration grace = 2s);
+
+    // Once the child is reaped: the time from StartTime() to its reaping,
+    // and the CPU time it used itself (with any children it waited for).
+    std::optional<Clock::duration> WallTime() const;
+    std::optional<CpuTimes> CpuTime() const { return cpuTime_; }
 
 private:
     bool Reap(bool block);
 
     pid_t pid_ = -1;
     Clock::time_point startTime_;
+    Clock::time_point endTime_;
     std::optional<ExitStatus> status_;
+    std::optional<CpuTimes> cpuTime_;
 };
 
 }  // namespace e2e

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <chrono>
+#include "CpuTimes.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <sys/types.h>
 
-namespace stress {
-
-// CPU time used so far, all threads.
-struct CpuTimes {
-    std::chrono::nanoseconds user{};
-    std::chrono::nanoseconds system{};
-
-    std::chrono::nanoseconds Total() const { return user + system; }
-};
+namespace e2e {
 
 // What Linux reports about a running process in /proc/PID: its resident
 // memory now and at its peak, and the CPU time it has used. Every call
@@ -38,4 +31,4 @@ private:
     pid_t pid_;
 };
 
-}  // namespace stress
+}  // namespace e2e

@@ -2,7 +2,7 @@
 
 #include "Point.h"
 
-#include "toolkit/Rect.h"
+#include "Rect.h"
 
 #include <ostream>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// End-to-end test support: runs the real program on a private X server and
-// looks at it from outside, as a person would, through the X server alone.
-// Xlib and XTEST only, no SDL, no code of the program itself (but for the
-// toolkit's plain Rect).
+// Driving the real program from outside: runs it on a private X server and
+// looks at it as a person would, through the X server alone, and watches
+// it as a process. Xlib and XTEST only, no SDL, no code of the program
+// itself (but for the toolkit's plain Rect). The end-to-end and stress
+// tests, the benchmarks and the figures all use it.
 //
 //   XServer          Xvfb on a free display number from :100 up (tests run
 //                    in parallel under ctest -j), openbox on it unless told
@@ -15,7 +16,8 @@
 //                    expected) with the first mismatches for the failure
 //                    message, WaitUntilMatches, WaitUntilStable (and
 //                    WaitUntilStableOn, which passes over unwanted rests),
-//                    WaitForChange.
+//                    WaitForChange (of a whole area, or of every Nth row
+//                    of it from CopyRows, to time a change).
 //   Input            XTEST pointer and keys in screen coordinates: MoveTo,
 //                    Click, DoubleClick, Key("Escape"), ParkPointer.
 //   ProgramProcess   the program as a child process: DISPLAY set (or
@@ -27,6 +29,13 @@
 //                    HasInputFocus, IsActive, RequestClose.
 //   ViewerSession    all of the above started together, window found;
 //                    the pointer placed first where asked (pointerStart).
+//   ChildProcess     any outside program in a process group of its own,
+//                    ended with the test; Wait, WallTime and CpuTime time
+//                    a whole run of it.
+//   ProcessStatus    a running process's memory and CPU time from /proc.
+//   TemporaryDirectory  a fresh directory, gone with everything in it when
+//                    the object goes; ReadFile, WriteFile.
+//   Durations        times of repeated runs: median, worst.
 //   ScreenRect       areas of the screen are the toolkit's Rect (left, top,
 //                    right, bottom; right and bottom exclusive), made from
 //                    X's corner and size with RectOfSize; At(rect, dx, dy).
@@ -58,14 +67,18 @@
 // generous timeouts (5-10 s) and assert what was waited for, never how fast.
 // Xlib and its macros stay out of these headers (see XTypes.h).
 
+#include "ChildProcess.h"
+#include "Durations.h"
 #include "ExitStatus.h"
 #include "Image.h"
 #include "Input.h"
 #include "PixelComparison.h"
 #include "Poll.h"
+#include "ProcessStatus.h"
 #include "ProgramProcess.h"
 #include "Screen.h"
 #include "ScreenRect.h"
+#include "TemporaryDirectory.h"
 #include "ViewerSession.h"
 #include "WindowProperties.h"
 #include "XServer.h"

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <E2eSupport.h>
+#include "Poll.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace figures {
+namespace e2e {
 
-using e2e::Clock;
-
-// Times of repeated runs of one thing, for the middle and the slowest.
+// Times of repeated runs of one thing, for the middle and the slowest: a
+// median, because slow runs (a page-fault storm, a process scheduled out)
+// move a mean far more than the middle run.
 class Durations {
 public:
+    // Room for `expected` runs up front, so that adding one in a timed loop
+    // allocates nothing.
+    explicit Durations(std::size_t expected = 0) { values_.reserve(expected); }
+
     void Add(Clock::duration duration) { values_.push_back(duration); }
     std::size_t Count() const { return values_.size(); }
     bool IsEmpty() const { return values_.empty(); }
@@ -28,4 +32,4 @@ private:
     std::vector<Clock::duration> values_;
 };
 
-}  // namespace figures
+}  // namespace e2e

@@ -63,6 +63,12 @@ Image StereoWindow::Expected(const Rect& window, Point pan) const
     return Image(window, std::move(pixels));
 }
 
+PixelComparison StereoWindow::WaitForFirstFrame(const Screen& screen, const Rect& window,
+    Clock::duration timeout) const
+{
+    return screen.WaitUntilMatches(window, InWindow(window, {0, 0}), timeout);
+}
+
 bool StereoWindow::IsShownBy(const Image& shot, Point pan, Part part) const
 {
     const Rect window = shot.Area();

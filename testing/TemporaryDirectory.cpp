@@ -36,4 +36,15 @@ std::string TemporaryDirectory::ReadFile(const std::filesystem::path& name) cons
     return text.str();
 }
 
+std::filesystem::path TemporaryDirectory::WriteFile(const std::filesystem::path& name,
+    std::span<const std::uint8_t> bytes) const
+{
+    const auto path = path_ / name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+    return path;
+}
+
 }  // namespace e2e

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include "Picture.h"
 
@@ -34,6 +34,12 @@ public:
     PixelFunction InWindow(const Rect& window, Point pan) const;
     // and all of it at once, as a copy of the screen would hold it.
     Image Expected(const Rect& window, Point pan) const;
+
+    // Waits until `window` on `screen` shows the first frame, both
+    // photographs from their top-left corners, as before the pointer ever
+    // came over it. The last comparison says whether it came within
+    // `timeout`, and how the window differed if not.
+    PixelComparison WaitForFirstFrame(const Screen& screen, const Rect& window, Clock::duration timeout) const;
 
     // Every pan within `radius` (across and down) of `around` for which
     // `part` of `shot`, a copy of the whole window, is exactly what the

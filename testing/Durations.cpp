@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace figures {
+namespace e2e {
 namespace {
 
 double Milliseconds(Clock::duration duration)
@@ -45,4 +45,4 @@ std::string Durations::Describe(const char* unit) const
         + " " + unit + ")";
 }
 
-}  // namespace figures
+}  // namespace e2e

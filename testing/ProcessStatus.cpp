@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace stress {
+namespace e2e {
 
 std::optional<std::size_t> ProcessStatus::StatusBytes(std::string_view field) const
 {
@@ -50,4 +50,4 @@ std::optional<CpuTimes> ProcessStatus::CpuTime() const
     return CpuTimes{time(userTicks), time(systemTicks)};
 }
 
-}  // namespace stress
+}  // namespace e2e

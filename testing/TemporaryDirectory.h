@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ public:
     // The whole of the file `name` in it, as written there by a child
     // process (its output, a log); empty when there is no such file.
     std::string ReadFile(const std::filesystem::path& name) const;
+    // Writes `bytes` to the file `name` in it, for an outside program that
+    // reads only files; returns the file's whole path.
+    std::filesystem::path WriteFile(const std::filesystem::path& name, std::span<const std::uint8_t> bytes) const;
 
 private:
     std::filesystem::path path_;

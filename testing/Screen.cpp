@@ -2,6 +2,7 @@
 
 #include "XServer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -122,6 +123,14 @@ Image Screen::Copy(Rect area) const
     return Image(area, std::move(pixels));
 }
 
+std::vector<Image> Screen::CopyRows(Rect area, int rowStep) const
+{
+    std::vector<Image> rows;
+    for (int y = area.top; y < area.bottom; y += rowStep)
+        rows.push_back(Copy({area.left, y, area.right, y + 1}));
+    return rows;
+}
+
 bool Screen::Shows(const Image& image) const
 {
     const Rect area = image.Area();
@@ -216,9 +225,15 @@ std::optional<Image> Screen::WaitUntilStableOn(Rect area, Clock::duration quiet,
 std::optional<Clock::time_point> Screen::WaitForChange(const Image& before, Clock::duration timeout,
     Clock::duration interval) const
 {
+    return WaitForChange(std::span(&before, 1), timeout, interval);
+}
+
+std::optional<Clock::time_point> Screen::WaitForChange(std::span<const Image> before, Clock::duration timeout,
+    Clock::duration interval) const
+{
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        const bool changed = !Shows(before);
+        const bool changed = std::any_of(before.begin(), before.end(), [this](const Image& image) { return !Shows(image); });
         const auto now = Clock::now();
         if (changed)
             return now;

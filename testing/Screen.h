@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace e2e {
 
@@ -37,6 +39,11 @@ public:
     std::uint32_t Pixel(Point point) const { return Pixel(point.x, point.y); }
     Image Copy(Rect area) const;
     Image Copy() const { return Copy(Bounds()); }
+    // Whole rows of `area`, one every `rowStep` from its top row down: a
+    // quick sample for WaitForChange. Any repaint of a pan moves every row,
+    // and a few dozen rows read in microseconds where the whole area takes
+    // most of a millisecond, so a change is seen that much sooner.
+    std::vector<Image> CopyRows(Rect area, int rowStep) const;
 
     // Does `area` show, pixel for pixel, what `image` holds (same area)?
     bool Shows(const Image& image) const;
@@ -69,6 +76,9 @@ public:
     // is taken after the scan that saw the change, so it errs late, never
     // early. nullopt when nothing changed within `timeout`.
     std::optional<Clock::time_point> WaitForChange(const Image& before, Clock::duration timeout,
+        Clock::duration interval = 100us) const;
+    // The same for several areas (CopyRows): a change in any of them counts.
+    std::optional<Clock::time_point> WaitForChange(std::span<const Image> before, Clock::duration timeout,
         Clock::duration interval = 100us) const;
 
 private:
