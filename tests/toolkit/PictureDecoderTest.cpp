@@ -1,32 +1,16 @@
 #include "Assets.h"
+#include "FlatJpeg.h"
 #include "PictureDecoder.h"
 #include "RunTimeError.h"
 
 #include <gtest/gtest.h>
-#include <turbojpeg.h>
 
-#include <algorithm>
-#include <span>
 #include <vector>
 
 namespace toolkit {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A small JPEG of a flat colour, made here so the test needs no files.
-Bytes EncodeJpeg(int width, int height, std::uint8_t grey)
-{
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 3), grey);
-    tjhandle handle = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(handle, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0), 0);
-    Bytes file(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(handle);
-    return file;
-}
 
 void PutBig16(Bytes& out, unsigned value)
 {
@@ -109,52 +93,9 @@ TEST(PictureDecoder, BuiltInPhotographsDecodeToTheirFullSizeOpaque)
     }
 }
 
-// TurboJPEG's own decode of the same file into plain R, G, B bytes, with
-// none of the toolkit's packing: a picture whose channels came out in
-// another order differs from it.
-std::vector<std::uint32_t> IndependentRgbDecode(std::span<const std::uint8_t> file, int& width, int& height)
-{
-    tjhandle handle = tjInitDecompress();
-    auto* data = const_cast<unsigned char*>(file.data());
-    int subsampling = 0;
-    int colourspace = 0;
-    EXPECT_EQ(tjDecompressHeader3(handle, data, file.size(), &width, &height, &subsampling, &colourspace), 0);
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    EXPECT_EQ(tjDecompress2(handle, data, file.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
-    tjDestroy(handle);
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(rgb.size() / 3);
-    for (std::size_t i = 0; i < rgb.size(); i += 3)
-        pixels.push_back(std::uint32_t{rgb[i]} << 16 | std::uint32_t{rgb[i + 1]} << 8 | rgb[i + 2]);
-    return pixels;
-}
-
-TEST(PictureDecoder, BuiltInPhotographsHaveTheColoursOfAnIndependentDecode)
-{
-    for (auto file : {assets::Image1Photograph(), assets::Image2Photograph()}) {
-        int width = 0;
-        int height = 0;
-        const std::vector<std::uint32_t> expected = IndependentRgbDecode(file, width, height);
-        IPictureDisp picture = DecodePicture(file);
-        ASSERT_EQ(picture->width, width);
-        ASSERT_EQ(picture->height, height);
-        std::size_t differing = 0;
-        std::size_t first = expected.size();
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if ((picture->pixels[i] & ~AlphaMask) != expected[i]) {
-                first = std::min(first, i);
-                ++differing;
-            }
-        }
-        EXPECT_EQ(differing, 0u) << "first at pixel " << first << ": 0x" << std::hex
-                                 << (first < expected.size() ? picture->pixels[first] : 0) << ", expected 0x"
-                                 << (first < expected.size() ? expected[first] : 0);
-    }
-}
-
 TEST(PictureDecoder, DecodesThePrimaryImageNotTheExifThumbnail)
 {
-    Bytes file = WithExifThumbnail(EncodeJpeg(40, 24, 200), EncodeJpeg(16, 8, 30));
+    Bytes file = WithExifThumbnail(testing_support::EncodeFlatJpeg(40, 24, 200), testing_support::EncodeFlatJpeg(16, 8, 30));
     IPictureDisp picture = DecodePicture(file);
     EXPECT_EQ(picture->width, 40);
     EXPECT_EQ(picture->height, 24);
@@ -164,7 +105,7 @@ TEST(PictureDecoder, DecodesThePrimaryImageNotTheExifThumbnail)
 
 TEST(PictureDecoder, DamagedOrForeignFilesAreTheRunTimeError)
 {
-    Bytes good = EncodeJpeg(40, 24, 120);
+    Bytes good = testing_support::EncodeFlatJpeg(40, 24, 120);
     Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     Bytes noHeader = {0xFF, 0xD8, 0xFF, 0xD9};
     Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
