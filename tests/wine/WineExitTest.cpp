@@ -60,5 +60,20 @@ TEST(WineCloseTest, CloseRequestEndsItWithStatus0)
     EXPECT_EQ(session.program.WaitForExit(5s), ExitStatus::Exited(0)) << session.program.StandardError();
 }
 
+// So does Alt+F4 on the window, whether the window manager or Windows'
+// own default handling takes it.
+TEST(WineCloseTest, AltF4EndsItWithStatus0)
+{
+    ViewerSession session(WineRunner, UnderWine());
+    ASSERT_TRUE(ShowsFirstFrameUnderWine(session));
+    session.input.MoveTo(At(CentredWindow, 768, 384));
+    session.input.Click(1);
+    ASSERT_TRUE(WaitUntil([&] { return session.window.HasInputFocus(); }, 5s));
+    session.input.KeyDown("Alt_L");
+    session.input.Key("F4");
+    session.input.KeyUp("Alt_L");
+    EXPECT_EQ(session.program.WaitForExit(5s), ExitStatus::Exited(0)) << session.program.StandardError();
+}
+
 }  // namespace
 }  // namespace e2e
