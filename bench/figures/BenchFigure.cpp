@@ -2,9 +2,6 @@
 
 #include "E2eSupport.h"
 
-#include <ChildProcess.h>
-#include <TemporaryDirectory.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
