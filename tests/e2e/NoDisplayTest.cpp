@@ -71,6 +71,12 @@ class BadDisplayTest : public testing::TestWithParam<BadDisplayCase> {};
 // A display that cannot be opened is named in the one line, with the reason.
 TEST_P(BadDisplayTest, NamesTheDisplayAndWhyItCannotBeOpened)
 {
+#ifdef TAMSIDOR_SANITIZED
+    // The sanitizers' runtime checks memory through a pipe of its own and
+    // reports false errors when it cannot make one.
+    if (GetParam().openFileLimit)
+        GTEST_SKIP() << "a sanitized program needs spare descriptors";
+#endif
     ProgramOptions options;
     options.openFileLimit = GetParam().openFileLimit;
     std::unique_ptr<XServer> server;
