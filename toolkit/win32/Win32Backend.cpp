@@ -45,14 +45,17 @@ HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
 
 Win32Backend::~Win32Backend()
 {
+    if (window_ != nullptr) {
+        // The messages of its destruction find no backend to queue them.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
     if (surfaceDc_ != nullptr) {
         SelectObject(surfaceDc_, previousBitmap_);
         DeleteDC(surfaceDc_);
     }
     if (surface_ != nullptr)
         DeleteObject(surface_);
-    if (window_ != nullptr)
-        DestroyWindow(window_);
     if (classRegistered_)
         UnregisterClassW(WindowClass, GetModuleHandleW(nullptr));
 }
@@ -172,7 +175,8 @@ void Win32Backend::Paint()
     PAINTSTRUCT paint;
     HDC target = BeginPaint(window_, &paint);
     const RECT& area = paint.rcPaint;
-    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, surfaceDc_, area.left, area.top, SRCCOPY);
+    if (surfaceDc_ != nullptr)
+        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, surfaceDc_, area.left, area.top, SRCCOPY);
     EndPaint(window_, &paint);
 }
 
