@@ -2,6 +2,7 @@
 
 #include "../ProgramFrame.h"
 #include "LostDisplay.h"
+#include "QuitSignals.h"
 #include "SdlBackend.h"
 
 #include <SDL.h>
@@ -12,8 +13,10 @@ namespace toolkit {
 
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body)
 {
+    HandleQuitSignals();
     bool windowCreated = false;
     auto report = [&](const std::string& message, bool showBox) {
+        SetProgramPhase(ProgramPhase::Failing);
         std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
         if (showBox && windowCreated)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, programName, message.c_str(), nullptr);
@@ -23,6 +26,7 @@ int RunDesktopProgram(const char* programName, const FormLayout& layout, const s
         SdlBackend backend;
         Toolkit toolkit(backend, layout);
         windowCreated = true;
+        SetProgramPhase(ProgramPhase::Running);
         body(toolkit);
     }, report);
 }

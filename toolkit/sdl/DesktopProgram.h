@@ -11,7 +11,8 @@ namespace toolkit {
 // creates the form's window from `layout`, runs `body` with the toolkit,
 // and turns the ways a program ends into its exit status (RunToExitStatus).
 // A run-time error that reaches it is reported on stderr and in a message
-// box; nothing below installs a handler for it.
+// box; nothing below installs a handler for it. SIGINT and SIGTERM end the
+// program from any of these steps (QuitSignals).
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body);
 
 }  // namespace toolkit
