@@ -10,11 +10,12 @@
 // pages for every picture, as at start; "WarmHeap" reuses them, and shows
 // the decode work alone. faults_per_run tells which one a figure saw.
 
-#include "ChildProcess.h"
 #include "FaultCount.h"
 #include "MappedPixels.h"
-#include "Samples.h"
-#include "TempFile.h"
+
+#include "ChildProcess.h"
+#include "Durations.h"
+#include "TemporaryDirectory.h"
 
 #include "Assets.h"
 #include "PictureDecoder.h"
@@ -30,6 +31,8 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -37,18 +40,23 @@ namespace bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using e2e::Clock;
+using e2e::Durations;
 
 enum class Memory { WarmHeap, FreshPages };
 
-double SecondsSince(Clock::time_point start)
+// Room for every run of a benchmark, so that keeping a time allocates
+// nothing inside the timed loop.
+constexpr std::size_t ExpectedRuns = 1024;
+
+double Seconds(Clock::duration duration)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return std::chrono::duration<double>(duration).count();
 }
 
-void ReportMedian(benchmark::State& state, const Samples& seconds, const char* name = "median_ms")
+void ReportMedian(benchmark::State& state, const Durations& durations, const char* name = "median_ms")
 {
-    state.counters[name] = benchmark::Counter(seconds.Median() * 1e3);
+    state.counters[name] = benchmark::Counter(durations.MedianMs());
 }
 
 // Warm: the C library keeps freed picture-sized blocks in its heap, mapped,
@@ -98,16 +106,16 @@ template <class Decode>
 void TimeDecodes(benchmark::State& state, Memory memory, Decode&& decode)
 {
     UseMemory(memory);
-    Samples samples;
+    Durations samples(ExpectedRuns);
     FaultCount faults(state);
     for (auto _ : state) {
         auto start = Clock::now();
         const auto made = decode();
         for (const toolkit::IPictureDisp& picture : made.pictures)
             benchmark::DoNotOptimize(picture.get());
-        double seconds = SecondsSince(start);
-        state.SetIterationTime(seconds);
-        samples.Add(seconds);
+        const auto duration = Clock::now() - start;
+        state.SetIterationTime(Seconds(duration));
+        samples.Add(duration);
         for (const toolkit::IPictureDisp& picture : made.pictures)
             Release(picture, memory);
     }
@@ -182,7 +190,7 @@ void TurboJpegOnly(benchmark::State& state, Buffer buffer)
     std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     std::vector<unsigned char> reused(buffer == Buffer::Reused ? bytes : 0);
 
-    Samples samples;
+    Durations samples(ExpectedRuns);
     FaultCount faults(state);
     for (auto _ : state) {
         auto start = Clock::now();
@@ -196,13 +204,13 @@ void TurboJpegOnly(benchmark::State& state, Buffer buffer)
         int failed = tjDecompress2(handle, data, size, pixels, width, width * 4, height, TJPF_BGRA, TJFLAG_STOPONWARNING);
         tjDestroy(handle);
         benchmark::DoNotOptimize(pixels);
-        double seconds = SecondsSince(start);
+        const auto duration = Clock::now() - start;
         if (failed != 0) {
             state.SkipWithError("the photograph cannot be decoded");
             break;
         }
-        state.SetIterationTime(seconds);
-        samples.Add(seconds);
+        state.SetIterationTime(Seconds(duration));
+        samples.Add(duration);
     }
     ReportMedian(state, samples);
 }
@@ -212,29 +220,31 @@ void TurboJpegOnly(benchmark::State& state, Buffer buffer)
 // starting the program at all, to take off.
 void Djpeg(benchmark::State& state, int which)
 {
-    std::unique_ptr<TempFile> file;
+    std::optional<e2e::TemporaryDirectory> directory;
     std::vector<std::string> arguments{"djpeg", "-version"};
     if (which != 0) {
-        file = std::make_unique<TempFile>(Photograph(which), ".jpg");
-        arguments = {"djpeg", "-outfile", "/dev/null", file->Path()};
+        directory.emplace("tamsidor-bench");
+        arguments = {"djpeg", "-outfile", "/dev/null", directory->WriteFile("photograph.jpg", Photograph(which))};
     }
-    Samples wall;
-    Samples cpu;
+    e2e::ProcessOptions options;
+    options.arguments = arguments;
+    Durations wall(ExpectedRuns);
+    Durations cpu(ExpectedRuns);
     for (auto _ : state) {
-        ChildTimes times;
+        std::optional<e2e::ChildProcess> djpeg;
         try {
-            times = ChildProcess::Run(arguments);
+            djpeg.emplace(options);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
-        if (times.exitStatus != 0) {
+        if (!djpeg->Wait().IsSuccess()) {
             state.SkipWithError("djpeg failed");
             break;
         }
-        state.SetIterationTime(times.wallMs / 1e3);
-        wall.Add(times.wallMs / 1e3);
-        cpu.Add(times.cpuMs / 1e3);
+        state.SetIterationTime(Seconds(*djpeg->WallTime()));
+        wall.Add(*djpeg->WallTime());
+        cpu.Add(std::chrono::duration_cast<Clock::duration>(djpeg->CpuTime()->Total()));
     }
     ReportMedian(state, wall);
     ReportMedian(state, cpu, "child_cpu_median_ms");

@@ -1,6 +1,6 @@
 #include "LoopBackend.h"
 
-#include "recording/ScriptedBackend.h"
+#include "ScriptedBackend.h"
 
 namespace bench {
 

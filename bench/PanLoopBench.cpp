@@ -8,9 +8,9 @@
 #include "Photographs.h"
 
 #include "Form1.h"
+#include "ScriptedBackend.h"
 #include "StateValue.h"
 #include "Toolkit.h"
-#include "recording/ScriptedBackend.h"
 
 #include <benchmark/benchmark.h>
 

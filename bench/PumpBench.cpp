@@ -5,8 +5,8 @@
 #include "Photographs.h"
 
 #include "Form1.h"
+#include "ScriptedBackend.h"
 #include "Toolkit.h"
-#include "recording/ScriptedBackend.h"
 
 #include <benchmark/benchmark.h>
 

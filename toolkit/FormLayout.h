@@ -22,8 +22,6 @@ struct PictureSource {
 // A hidden image child: it carries a picture and is never drawn.
 struct ImageLayout {
     std::string name;
-    int width = 0;
-    int height = 0;
     PictureSource picture;
 };
 
@@ -43,7 +41,6 @@ struct ViewLayout {
 
 // A top-level window and its children, as the program describes it once.
 struct FormLayout {
-    std::string name;
     std::string caption;
     int width = 0;
     int height = 0;

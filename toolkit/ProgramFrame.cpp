@@ -2,6 +2,8 @@
 
 #include "RunTimeError.h"
 
+#include <new>
+
 namespace toolkit {
 
 int RunToExitStatus(const std::function<void()>& body, const ErrorReport& report)
@@ -15,6 +17,8 @@ int RunToExitStatus(const std::function<void()>& body, const ErrorReport& report
         report(failure.what(), false);
     } catch (const RunTimeError& error) {
         report(std::string("run-time error: ") + error.what(), true);
+    } catch (const std::bad_alloc&) {
+        report("out of memory", true);
     } catch (const std::exception& error) {
         report(std::string("unexpected failure: ") + error.what(), true);
     }

@@ -12,7 +12,7 @@ WindowModel::WindowModel(const FormLayout& layout)
     views_.reserve(layout.views.size());
     for (const ViewLayout& view : layout.views) {
         views_.emplace_back(view.name, view.left, view.top, view.width, view.height, view.backgroundColour);
-        images_.push_back({view.image.name, view.image.width, view.image.height, nullptr});
+        images_.push_back({view.image.name, nullptr});
     }
 }
 

@@ -15,8 +15,6 @@ namespace toolkit {
 // A hidden image child of a view: it only carries a picture.
 struct Image {
     std::string name;
-    int width = 0;
-    int height = 0;
     IPictureDisp picture;
 };
 

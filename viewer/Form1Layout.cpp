@@ -14,7 +14,6 @@ constexpr std::uint32_t ViewColour = 0xFF404040;
 toolkit::FormLayout MakeLayout()
 {
     toolkit::FormLayout layout;
-    layout.name = "Form1";
     layout.caption = "Double Click to Quit";
     layout.width = 1024;
     layout.height = 768;
@@ -24,8 +23,8 @@ toolkit::FormLayout MakeLayout()
     layout.backgroundPicture.file = assets::BackgroundPicture();
     layout.icon = assets::ProgramIcon();
     layout.views = {
-        {"Picture2", 0, 0, 512, 768, ViewColour, toolkit::PointerShape::CrossHair, {"Image1", 1524, 2032, {assets::Image1Photograph(), nullptr}}},
-        {"Picture3", 512, 0, 512, 768, ViewColour, toolkit::PointerShape::CrossHair, {"Image2", 1524, 2032, {assets::Image2Photograph(), nullptr}}},
+        {"Picture2", 0, 0, 512, 768, ViewColour, toolkit::PointerShape::CrossHair, {"Image1", {assets::Image1Photograph(), nullptr}}},
+        {"Picture3", 512, 0, 512, 768, ViewColour, toolkit::PointerShape::CrossHair, {"Image2", {assets::Image2Photograph(), nullptr}}},
     };
     // Picture2 on top: where the views overlap while panned, the left half
     // must show the left view.

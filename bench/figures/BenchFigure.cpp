@@ -1,9 +1,6 @@
 #include "BenchFigure.h"
 
-#include <E2eSupport.h>
-
-#include <ChildProcess.h>
-#include <TemporaryDirectory.h>
+#include "E2eSupport.h"
 
 #include <fstream>
 #include <sstream>

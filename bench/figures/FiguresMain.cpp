@@ -19,15 +19,13 @@
 
 #include "Assets.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -72,20 +70,12 @@ std::string Milliseconds(Clock::duration duration)
     return text;
 }
 
-std::string StartUpCell(const Durations& durations, int failures, const std::string& failure)
+std::string StartUpCell(const e2e::Durations& durations, int failures, const std::string& failure)
 {
     std::string cell = durations.IsEmpty() ? "n/a" : durations.Describe("runs");
     if (failures > 0)
         cell += "; " + std::to_string(failures) + " run(s) failed: " + failure;
     return cell;
-}
-
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 std::string EasingCell(const std::optional<EasingFigure::Result>& easing)
@@ -137,8 +127,7 @@ int Run()
 
     const e2e::Image firstFrame = e2e::StereoWindow::Embedded().Expected(e2e::CentredWindow, {0, 0});
     const e2e::TemporaryDirectory directory("tamsidor-figures");
-    const auto photograph = directory.Path() / "Image2.jpg";
-    WriteFile(photograph, assets::Image2Photograph());
+    const auto photograph = directory.WriteFile("Image2.jpg", assets::Image2Photograph());
     const Launch tamsidor{e2e::TestedProgram, {}};
     const Launch feh{"feh", {"-g", "1024x768+128+128", "--borderless", photograph.string()}};
 
@@ -154,8 +143,8 @@ int Run()
     std::string fehFailure;
     const auto fehSettled = startUp.Settle(feh, fehFailure);
 
-    Durations tamsidorStart;
-    Durations fehStart;
+    e2e::Durations tamsidorStart;
+    e2e::Durations fehStart;
     int tamsidorFailures = 0;
     int fehFailures = 0;
     std::string tamsidorFailure;
@@ -180,7 +169,7 @@ int Run()
     std::optional<SessionFigures> session;
     std::string sessionFailure;
     try {
-        session = SessionFigures::Measure(e2e::TestedProgram, *server, screen, input, firstFrame);
+        session = SessionFigures::Measure(e2e::TestedProgram, *server, screen, input, e2e::CentredWindow);
     } catch (const std::exception& error) {
         sessionFailure = std::string("n/a: ") + error.what();
     }

@@ -2,7 +2,7 @@
 
 #include "ProcessStatus.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace figures {
 // about a percent.
 class IdleCpuFigure {
 public:
-    explicit IdleCpuFigure(const stress::ProcessStatus& status) : status_(status) {}
+    explicit IdleCpuFigure(const e2e::ProcessStatus& status) : status_(status) {}
 
     struct Result {
         double total = 0;
@@ -29,7 +29,7 @@ public:
     std::optional<Result> Measure(e2e::Clock::duration span) const;
 
 private:
-    const stress::ProcessStatus& status_;
+    const e2e::ProcessStatus& status_;
 };
 
 }  // namespace figures

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Durations.h"
-
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 namespace figures {
+
+using e2e::Clock;
 
 // Pointer-to-screen latency: from an XTEST pointer motion, sent while the
 // pan is at rest, to the first change of the window's pixels in Xvfb's
@@ -16,7 +17,7 @@ public:
     LatencyFigure(const e2e::Screen& screen, e2e::Input& input, e2e::Rect window);
 
     struct Result {
-        Durations latencies;
+        e2e::Durations latencies;
         int unanswered = 0;  // moves after which nothing changed within 2 s
         int unsettled = 0;   // moves sent although the pan had not come to rest
     };

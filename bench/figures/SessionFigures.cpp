@@ -1,6 +1,7 @@
 #include "SessionFigures.h"
 
 #include "ProcessStatus.h"
+#include "StereoWindow.h"
 
 #include <csignal>
 #include <stdexcept>
@@ -10,14 +11,13 @@ namespace figures {
 using namespace std::chrono_literals;
 
 SessionFigures SessionFigures::Measure(const std::filesystem::path& executable, const e2e::XServer& server,
-    const e2e::Screen& screen, e2e::Input& input, const e2e::Image& firstFrame)
+    const e2e::Screen& screen, e2e::Input& input, e2e::Rect window)
 {
-    const e2e::Rect window = firstFrame.Area();
     input.ParkPointer();
     e2e::ProgramProcess program(executable, server);
-    if (!screen.WaitUntil([&] { return screen.Shows(firstFrame); }, 15s))
+    if (!e2e::StereoWindow::Embedded().WaitForFirstFrame(screen, window, 15s).Matches())
         throw std::runtime_error("the window never showed its first frame\n" + program.StandardError());
-    const stress::ProcessStatus status(program.Pid());
+    const e2e::ProcessStatus status(program.Pid());
     const IdleCpuFigure idle(status);
 
     SessionFigures figures;

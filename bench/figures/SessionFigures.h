@@ -5,7 +5,7 @@
 #include "LatencyFigure.h"
 #include "SyscallRateFigure.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -27,10 +27,10 @@ struct SessionFigures {
 
     static constexpr int LatencyMoves = 52;
 
-    // Starts the program with the pointer off `window`, waits for
-    // `firstFrame`, measures, and ends it; throws when the frame never came.
+    // Starts the program with the pointer off `window`, waits for its
+    // first frame, measures, and ends it; throws when the frame never came.
     static SessionFigures Measure(const std::filesystem::path& executable, const e2e::XServer& server,
-        const e2e::Screen& screen, e2e::Input& input, const e2e::Image& firstFrame);
+        const e2e::Screen& screen, e2e::Input& input, e2e::Rect window);
 };
 
 }  // namespace figures

@@ -91,7 +91,7 @@ std::optional<SettledRun> StartUpFigure::Settle(const Launch& launch, std::strin
         End(program);
         return std::nullopt;
     }
-    const stress::ProcessStatus status(program.Pid());
+    const e2e::ProcessStatus status(program.Pid());
     SettledRun run{std::move(*picture), status.PeakResidentBytes(), IdleCpuFigure(status).Measure(1s),
         SyscallRateFigure(program.Pid(), "recvmsg").Measure(1s)};
     End(program);

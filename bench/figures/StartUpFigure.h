@@ -3,7 +3,7 @@
 #include "IdleCpuFigure.h"
 #include "SyscallRateFigure.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "SyscallRateFigure.h"
 
-#include <ChildProcess.h>
-#include <TemporaryDirectory.h>
+#include "ChildProcess.h"
+#include "TemporaryDirectory.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <string>
 #include <sys/types.h>

@@ -1,6 +1,6 @@
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -21,8 +21,7 @@ testing::AssertionResult ShowsFirstFrame(ViewerSession& session, Clock::duration
             return failure << "at " << *geometry;
         return failure << "gone";
     }
-    const auto shown = session.screen.WaitUntilMatches(CentredWindow,
-        StereoWindow::Embedded().InWindow(CentredWindow, {0, 0}), timeout);
+    const auto shown = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, timeout);
     if (!shown.Matches())
         return testing::AssertionFailure() << "the window does not show both photographs from their corners: "
                                            << shown.Describe();

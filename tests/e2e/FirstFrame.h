@@ -2,7 +2,7 @@
 
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "FirstFrame.h"
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "StereoWindow.h"
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

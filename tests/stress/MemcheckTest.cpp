@@ -1,7 +1,7 @@
 #include "StereoWindow.h"
 #include "TestedProgram.h"
 
-#include <E2eSupport.h>
+#include "E2eSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +64,9 @@ TEST(MemcheckTest, AShortSessionHasNoMemoryErrorsAndNoDefiniteLeaks)
     ASSERT_EQ(session.windowArea, e2e::CentredWindow);
 
     const e2e::StereoWindow& stereo = e2e::StereoWindow::Embedded();
-    const e2e::Image first = stereo.Expected(e2e::CentredWindow, {0, 0});
-    ASSERT_TRUE(session.screen.WaitUntil([&] { return session.screen.Shows(first); }, 90s))
-        << "the window never showed its first frame under memcheck\n" << session.program.StandardError();
+    const auto first = stereo.WaitForFirstFrame(session.screen, e2e::CentredWindow, 90s);
+    ASSERT_TRUE(first.Matches()) << "the window never showed its first frame under memcheck: " << first.Describe()
+                                 << '\n' << session.program.StandardError();
 
     // Each move pans, so the window changes; it is left to settle a little
     // before the next, so that the pan loop runs with the pointer at rest too.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,9 @@ TEST(ProgramFrame, TurnsEachWayOfEndingIntoAnExitStatusAndAReport)
         {"no display", [] { throw StartupFailure("cannot open a display"); }, 1, {{"cannot open a display", false}}},
         {"run-time error", [] { throw RunTimeError(Status::NegativeSize, "setting Picture3's width"); }, 1,
             {{"run-time error: setting Picture3's width: width or height is below 0", true}}},
-        {"anything else", [] { throw std::bad_alloc(); }, 1, {{"unexpected failure: std::bad_alloc", true}}},
+        {"out of memory", [] { throw std::bad_alloc(); }, 1, {{"out of memory", true}}},
+        {"anything else", [] { throw std::logic_error("no such state"); }, 1,
+            {{"unexpected failure: no such state", true}}},
     };
     for (const Case& c : cases) {
         std::vector<Reported> reports;

@@ -9,7 +9,6 @@ namespace {
 TEST(Form1Layout, IsABorderlessWindowOfTwoViewsSideBySideLeftOnTop)
 {
     const toolkit::FormLayout& layout = Form1::Layout();
-    EXPECT_EQ(layout.name, "Form1");
     EXPECT_EQ(layout.caption, "Double Click to Quit");
     EXPECT_EQ(layout.width, 1024);
     EXPECT_EQ(layout.height, 768);
@@ -34,8 +33,6 @@ TEST(Form1Layout, IsABorderlessWindowOfTwoViewsSideBySideLeftOnTop)
         EXPECT_EQ(view.height, children[i].height);
         EXPECT_EQ(view.pointer, toolkit::PointerShape::CrossHair);
         EXPECT_EQ(view.image.name, children[i].image);
-        EXPECT_EQ(view.image.width, 1524);
-        EXPECT_EQ(view.image.height, 2032);
         EXPECT_FALSE(view.image.picture.IsEmpty());
     }
     EXPECT_EQ(layout.stackingTopFirst, (std::vector<int>{0, 1}));

@@ -1,6 +1,6 @@
 #include "RecordingToolkit.h"
 
-#include "../RunTimeError.h"
+#include "RunTimeError.h"
 
 #include <sstream>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "../Toolkit.h"
-#include "../WindowToolkit.h"
 #include "ScriptedBackend.h"
+
+#include "Toolkit.h"
+#include "WindowToolkit.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,10 @@
 #include "DesktopProgram.h"
 
-#include "../ProgramFrame.h"
-#include "LostDisplay.h"
+#include "ProgramFrame.h"
 #include "QuitSignals.h"
 #include "SdlBackend.h"
+#include "StandardDescriptors.h"
+#include "X11Errors.h"
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@ namespace toolkit {
 
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body)
 {
+    OpenStandardDescriptors();
     HandleQuitSignals();
     bool windowCreated = false;
     auto report = [&](const std::string& message, bool showBox) {
@@ -21,7 +23,7 @@ int RunDesktopProgram(const char* programName, const FormLayout& layout, const s
         if (showBox && windowCreated)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, programName, message.c_str(), nullptr);
     };
-    ReportLostDisplay(programName);
+    InstallX11ErrorHandlers(programName);
     return RunToExitStatus([&] {
         SdlBackend backend;
         Toolkit toolkit(backend, layout);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../FormLayout.h"
-#include "../Toolkit.h"
+#include "FormLayout.h"
+#include "Toolkit.h"
 
 #include <functional>
 

@@ -1,10 +1,17 @@
 #include "SdlBackend.h"
 
-#include "../IconDecoder.h"
-#include "PointerTraffic.h"
+#include "IconDecoder.h"
+#include "SessionBusGuard.h"
+#include "StandardErrorCapture.h"
 #include "TranslateEvent.h"
+#include "X11Connection.h"
+#include "X11Errors.h"
+#include "X11Window.h"
+
+#include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -17,6 +24,9 @@ namespace {
 // taskbar the focus on its own; the window asks for it, again after this
 // long while it has not got it.
 constexpr double ActivationRetryMs = 250;
+// Sooner while the window manager has yet to make the window viewable:
+// the pan starts only once the window is active.
+constexpr double ViewableRetryMs = 10;
 
 bool HasVariable(const char* name)
 {
@@ -59,12 +69,38 @@ void SdlBackend::OpenDisplay()
     // the locale's whole compose table while SDL starts: a third of the
     // time to the first frame.
     setenv("XCOMPOSEFILE", "/dev/null", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw DisplayUnavailable(std::string("cannot open a display: ") + SDL_GetError());
-    initialised_ = true;
-    // Every event goes to the window's queue the moment SDL reads it; SDL's
-    // own queue is bounded and would drop clicks behind a flood of motion.
-    SDL_SetEventFilter(&SdlBackend::TakeEvent, this);
+    // SDL lists the monitors of every X screen and places a window on the
+    // first whose area holds it, screen 0's when the screens are the same
+    // size; told to leave monitors aside, it knows only the screen that
+    // DISPLAY names. Monitors matter on one screen, so only for another.
+    if (x11 && X11ScreenNamed(std::getenv("DISPLAY")) > 0)
+        SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
+    bool started = false;
+    std::string complaints;
+    {
+        SessionBusGuard noBusStarted;
+        StandardErrorCapture capture;
+        started = SDL_Init(SDL_INIT_VIDEO) == 0;
+        complaints = capture.Release();
+    }
+    if (started) {
+        // Nothing was meant for the program's own report: pass it on.
+        std::fputs(complaints.c_str(), stderr);
+        initialised_ = true;
+        // Every event goes to the window's queue the moment SDL reads it;
+        // SDL's own queue is bounded and would drop clicks behind a flood
+        // of motion.
+        SDL_SetEventFilter(&SdlBackend::TakeEvent, this);
+        return;
+    }
+    std::string reason = SDL_GetError();
+    const char* name = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+    if (x11) {
+        const std::string why = WhyX11DisplayFails(name);
+        if (!why.empty())
+            reason = why;
+    }
+    throw DisplayUnavailable(std::string("cannot open the display ") + name + ": " + reason);
 }
 
 SdlBackend::~SdlBackend()
@@ -74,6 +110,7 @@ SdlBackend::~SdlBackend()
         SDL_SetEventFilter(nullptr, nullptr);
     if (cursor_ != nullptr)
         SDL_FreeCursor(cursor_);
+    SetOwnX11Window(0);
     if (window_ != nullptr)
         SDL_DestroyWindow(window_);
     if (initialised_)
@@ -112,6 +149,7 @@ void SdlBackend::CreateWindow(const FormLayout& layout, EventQueue& events)
     // replacing the X window after it is shown.
     if (SDL_GetWindowSurface(window_) == nullptr)
         throw DisplayUnavailable(std::string("cannot create the window surface: ") + SDL_GetError());
+    PrepareX11Window(window_);
     LightenPointerTraffic(window_);
 }
 
@@ -127,18 +165,40 @@ void SdlBackend::SetIcon(const IPictureDisp& icon)
 
 void SdlBackend::ShowWindow()
 {
+    // The focus is asked for once the window is viewable, which is up to
+    // the window manager: on its first expose, or soon after.
     SDL_ShowWindow(window_);
     shown_ = true;
-    AskForActivation();
 }
 
 void SdlBackend::AskForActivation()
 {
     lastActivationRequestMs_ = NowMs();
+    // X refuses the focus for a window that is not yet viewable.
+    if (!IsWindowViewable(window_)) {
+        activationRetryMs_ = ViewableRetryMs;
+        return;
+    }
+    activationRetryMs_ = ActivationRetryMs;
     // Raising asks the window manager; taking the input focus as well
     // activates the window without waiting for its answer.
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
+}
+
+void SdlBackend::KeepAskingForActivation()
+{
+    const double now = NowMs();
+    if (!shown_ || active_ || now - lastActivationRequestMs_ <= activationRetryMs_)
+        return;
+    // Once the window has been active, it takes the focus back only from
+    // nobody: from a window manager that has just started, not from a
+    // window the user went on to.
+    if (lostActivation_ && !IsNothingActive(window_)) {
+        lastActivationRequestMs_ = now;
+        return;
+    }
+    AskForActivation();
 }
 
 int SdlBackend::TakeEvent(void* backend, SDL_Event* native)
@@ -153,6 +213,11 @@ int SdlBackend::TakeEvent(void* backend, SDL_Event* native)
 
 bool SdlBackend::Accept(const SDL_Event& native)
 {
+    if (native.type == SDL_WINDOWEVENT && native.window.windowID == windowId_
+        && native.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        active_ = false;
+        lostActivation_ = true;
+    }
     Event event;
     if (!TranslateEvent(native, windowId_, event))
         return false;
@@ -166,16 +231,22 @@ bool SdlBackend::Accept(const SDL_Event& native)
     return true;
 }
 
+void SdlBackend::AskForActivationIfWanted()
+{
+    if (std::exchange(activationWanted_, false) && !active_)
+        AskForActivation();
+}
+
 void SdlBackend::ReadEvents()
 {
+    KeepAskingForActivation();
     SDL_PumpEvents();
     AskForActivationIfWanted();
 }
 
 void SdlBackend::WaitForEvents(int timeoutMs)
 {
-    if (shown_ && !active_ && NowMs() - lastActivationRequestMs_ > ActivationRetryMs)
-        AskForActivation();
+    KeepAskingForActivation();
     if (events_->IsEmpty()) {
         waking_ = true;
         SDL_Event wakeUp;
@@ -183,12 +254,6 @@ void SdlBackend::WaitForEvents(int timeoutMs)
         waking_ = false;
     }
     AskForActivationIfWanted();
-}
-
-void SdlBackend::AskForActivationIfWanted()
-{
-    if (std::exchange(activationWanted_, false) && !active_)
-        AskForActivation();
 }
 
 FrameBuffer SdlBackend::BeginFrame()

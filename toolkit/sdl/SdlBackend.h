@@ -1,12 +1,14 @@
 #pragma once
 
-#include "../Backend.h"
+#include "Backend.h"
+#include "ProgramFrame.h"
 
-#include <SDL.h>
-
-#include "../ProgramFrame.h"
-
+#include <cstdint>
 #include <vector>
+
+struct SDL_Cursor;
+struct SDL_Window;
+union SDL_Event;
 
 namespace toolkit {
 
@@ -41,6 +43,7 @@ private:
     static int TakeEvent(void* backend, SDL_Event* native);
     bool Accept(const SDL_Event& native);
     void AskForActivation();
+    void KeepAskingForActivation();
     void AskForActivationIfWanted();
 
     bool initialised_ = false;
@@ -54,7 +57,9 @@ private:
     std::uint32_t windowId_ = 0;
     bool shown_ = false;
     bool active_ = false;
+    bool lostActivation_ = false;
     double lastActivationRequestMs_ = 0;
+    double activationRetryMs_ = 0;
     double frameIntervalMs_ = 1000.0 / 60.0;
     // Used only when the window surface is not 32-bit XRGB: frames are
     // composed here and converted on presenting.

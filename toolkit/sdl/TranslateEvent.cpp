@@ -1,5 +1,7 @@
 #include "TranslateEvent.h"
 
+#include <SDL.h>
+
 namespace toolkit {
 
 namespace {

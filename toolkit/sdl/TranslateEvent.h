@@ -1,8 +1,10 @@
 #pragma once
 
-#include "../Event.h"
+#include "Event.h"
 
-#include <SDL.h>
+#include <cstdint>
+
+union SDL_Event;
 
 namespace toolkit {
 

@@ -1,0 +1,31 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace toolkit {
+
+// What the backend asks of X for its window beyond what SDL does. On any
+// other window system these do nothing and report what SDL alone gives.
+
+// Before the window is first mapped: asks every window manager, also one
+// that starts later, for no border and no caption bar, and for closing as
+// the one thing it may do to the window; and marks the window as the
+// program's own for the error handlers (X11Errors.h).
+void PrepareX11Window(SDL_Window* window);
+
+// Keeps what the X server sends about the pointer to what the program can
+// handle faster than any client can make the server send it, so that a
+// flood of motion never piles up in the program's memory. The window's X
+// window must be the final one (its surface made).
+void LightenPointerTraffic(SDL_Window* window);
+
+// Mapped, and so is every ancestor (a window manager's frame included):
+// only then does the server accept the input focus for it.
+bool IsWindowViewable(SDL_Window* window);
+
+// No window has the focus: none is active by the window manager's account
+// (when one that keeps such an account runs), or the input focus is
+// nowhere.
+bool IsNothingActive(SDL_Window* window);
+
+}  // namespace toolkit
