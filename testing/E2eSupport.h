@@ -26,7 +26,9 @@
 //                    DescribeWindows (the window tree, for failure messages).
 //   WindowProperties the window as the server and window manager see it:
 //                    Geometry, FrameGeometry, Name, NetWmState, MotifHints,
-//                    HasInputFocus, IsActive, RequestClose.
+//                    NetWmIcons, HasInputFocus, IsActive, RequestClose.
+//   Cursors          the pointer's cursor as shown (XFixes), and the cursor
+//                    font's shapes to hold it to.
 //   ViewerSession    all of the above started together, window found;
 //                    the pointer placed first where asked (pointerStart).
 //   ChildProcess     any outside program in a process group of its own,
@@ -68,7 +70,9 @@
 // generous timeouts (5-10 s) and assert what was waited for, never how fast.
 // Xlib and its macros stay out of these headers (see XTypes.h).
 
+#include "ArgbImage.h"
 #include "ChildProcess.h"
+#include "Cursors.h"
 #include "Durations.h"
 #include "ExitStatus.h"
 #include "Image.h"

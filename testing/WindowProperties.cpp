@@ -9,7 +9,8 @@
 namespace e2e {
 namespace {
 
-// A window property read as 32-bit items (Xlib hands them out as longs).
+// A window property read as 32-bit items (Xlib hands them out as longs),
+// up to 64 Ki of them: room for a 256 x 256 icon.
 std::vector<unsigned long> LongProperty(Display* display, Window window, const char* name, Atom type)
 {
     const Atom property = XInternAtom(display, name, False);
@@ -19,7 +20,7 @@ std::vector<unsigned long> LongProperty(Display* display, Window window, const c
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
+    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actualType, &format, &count, &after,
             &data) == Success
         && format == 32 && data != nullptr) {
         const auto* items = reinterpret_cast<const unsigned long*>(data);
@@ -132,6 +133,28 @@ std::optional<std::array<long, 4>> WindowProperties::FrameExtents() const
         return std::nullopt;
     return std::array<long, 4>{static_cast<long>(values[0]), static_cast<long>(values[1]),
         static_cast<long>(values[2]), static_cast<long>(values[3])};
+}
+
+std::vector<ArgbImage> WindowProperties::NetWmIcons() const
+{
+    // Each icon is its width, its height, then its pixels, one to an item.
+    const auto values = LongProperty(display_, client_, "_NET_WM_ICON", XA_CARDINAL);
+    std::vector<ArgbImage> icons;
+    std::size_t at = 0;
+    while (values.size() - at >= 2) {
+        ArgbImage icon;
+        icon.width = static_cast<int>(values[at]);
+        icon.height = static_cast<int>(values[at + 1]);
+        const std::size_t count = values[at] * values[at + 1];
+        at += 2;
+        if (values.size() - at < count)
+            break;
+        for (std::size_t i = 0; i < count; ++i)
+            icon.pixels.push_back(static_cast<std::uint32_t>(values[at + i]));
+        at += count;
+        icons.push_back(std::move(icon));
+    }
+    return icons;
 }
 
 std::optional<pid_t> WindowProperties::Pid() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArgbImage.h"
 #include "MotifWmHints.h"
 #include "ScreenRect.h"
 #include "XTypes.h"
@@ -41,6 +42,8 @@ public:
     // _NET_FRAME_EXTENTS: left, right, top, bottom.
     std::optional<std::array<long, 4>> FrameExtents() const;
     std::optional<pid_t> Pid() const;  // _NET_WM_PID
+    // _NET_WM_ICON: the icons the program gave the window manager.
+    std::vector<ArgbImage> NetWmIcons() const;
     bool IsShown() const;  // mapped, and so are all its ancestors
 
     // Keyboard focus is on the client or a window inside it.

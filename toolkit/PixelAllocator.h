@@ -1,19 +1,17 @@
 #pragma once
 
+#include "PixelPages.h"
+
 #include <cstddef>
-#include <cstdlib>
 #include <new>
 #include <utility>
 
-#include <sys/mman.h>
-
 namespace toolkit {
 
-// Allocates picture pixels. A photograph's pixels fill thousands of fresh
-// pages at start-up, and on a virtual machine the page faults cost several
-// times the decoding itself; large buffers therefore go to 2 MiB-aligned
-// memory that the kernel may back with huge pages. Elements are left
-// uninitialised when a buffer grows, since the decoder writes every one.
+// Allocates picture pixels. Buffers of a photograph's size go to the
+// platform's large-buffer memory (PixelPages.h), small ones to the heap.
+// Elements are left uninitialised when a buffer grows, since the decoder
+// writes every one.
 template<typename T>
 class PixelAllocator {
 public:
@@ -26,25 +24,18 @@ public:
     T* allocate(std::size_t count)
     {
         std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
+        if (bytes < LargeBuffer)
             return static_cast<T*>(::operator new(bytes));
-        std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-        void* memory = std::aligned_alloc(HugePage, rounded);
-        if (memory == nullptr)
-            throw std::bad_alloc();
-        // Only advice: without huge pages the buffer works the same. The
-        // part of the last huge page that the picture does not fill keeps
-        // small pages, so it costs no memory.
-        madvise(memory, bytes / HugePage * HugePage, MADV_HUGEPAGE);
-        return static_cast<T*>(memory);
+        return static_cast<T*>(AllocatePixelPages(bytes));
     }
 
     void deallocate(T* memory, std::size_t count) noexcept
     {
-        if (count * sizeof(T) < HugePage)
+        std::size_t bytes = count * sizeof(T);
+        if (bytes < LargeBuffer)
             ::operator delete(memory);
         else
-            std::free(memory);
+            FreePixelPages(memory, bytes);
     }
 
     template<typename U, typename... Args>
@@ -60,7 +51,8 @@ public:
     bool operator==(const PixelAllocator<U>&) const noexcept { return true; }
 
 private:
-    static constexpr std::size_t HugePage = std::size_t{2} << 20;
+    // One huge page: smaller buffers could not use one anyway.
+    static constexpr std::size_t LargeBuffer = std::size_t{2} << 20;
 };
 
 }  // namespace toolkit

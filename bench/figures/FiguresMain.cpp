@@ -13,6 +13,7 @@
 #include "Machine.h"
 #include "SessionFigures.h"
 #include "StartUpFigure.h"
+#include "WineFigures.h"
 
 #include "StereoWindow.h"
 #include "TestedProgram.h"
@@ -35,6 +36,10 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path Bench = TAMSIDOR_BENCH;
+// Tamsidor.exe and how to run it under Wine; empty when it is not built.
+const std::filesystem::path WineRunner = TAMSIDOR_WINE_RUNNER;
+const std::filesystem::path WinePrefix = TAMSIDOR_WINE_PREFIX;
+const std::filesystem::path WindowsProgram = TAMSIDOR_WINDOWS_PROGRAM;
 constexpr int StartUpRuns = 10;
 
 std::string Megabytes(std::optional<std::size_t> bytes)
@@ -93,6 +98,30 @@ std::string LatencyCell(const LatencyFigure::Result& latency)
     if (latency.unsettled > 0)
         cell += "; " + std::to_string(latency.unsettled) + " moves sent before the pan was at rest";
     return cell;
+}
+
+std::string WineStartUpCell(const WineFigures& wine)
+{
+    if (wine.startUp.IsEmpty())
+        return "n/a: " + wine.failure;
+    return StartUpCell(wine.startUp, wine.startUpFailures, wine.failure);
+}
+
+std::string WineLatencyCell(const WineFigures& wine)
+{
+    return wine.latency ? LatencyCell(*wine.latency) : "n/a: " + wine.failure;
+}
+
+std::string ExeSizeCell(const WineFigures& wine)
+{
+    if (wine.exeBytes == 0)
+        return "n/a: " + wine.failure;
+    const std::size_t photographs = assets::Image1Photograph().size() + assets::Image2Photograph().size();
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f MiB; %.2f MiB beyond the two photographs",
+        static_cast<double>(wine.exeBytes) / (1 << 20),
+        static_cast<double>(wine.exeBytes - photographs) / (1 << 20));
+    return text;
 }
 
 std::string BenchCell()
@@ -177,6 +206,14 @@ int Run()
     const std::string fehMissing = "n/a: " + fehFailure;
     const auto fromFeh = [&](auto cell) { return fehSettled ? cell(*fehSettled) : fehMissing; };
 
+    std::optional<WineFigures> wine;
+    if (!WindowsProgram.empty()) {
+        std::cerr << "tamsidor_figures: Tamsidor.exe under Wine: start-up, latency...\n";
+        wine = WineFigures::Measure(WineRunner, WinePrefix, WindowsProgram, *server, startUp, screen, input,
+            e2e::CentredWindow, StartUpRuns, SessionFigures::LatencyMoves);
+    }
+    const auto fromWine = [&](auto cell) { return wine ? cell(*wine) : std::string("n/a: not built (TAMSIDOR_WINE)"); };
+
     std::cerr << "tamsidor_figures: tamsidor_bench's idle pass...\n";
     FigureTable table;
     table.Add("Start-up to first full frame", StartUpCell(tamsidorStart, tamsidorFailures, tamsidorFailure),
@@ -205,6 +242,13 @@ int Run()
         fromFeh([](const SettledRun& run) { return Rate(run.connectionReads); }),
         "recvmsg calls counted by perf stat (syscalls:sys_enter_recvmsg), pointer off the window: how often the "
         "idle loop polls the X server through SDL's event pump");
+    table.Add("Tamsidor.exe under Wine: start-up to first full frame", fromWine(WineStartUpCell), "",
+        "as for Quorvel, run through Wine with its server kept running (each run starts Wine's services anew); the "
+        "expected frame is the exe's own settled first frame, since WIC's colours differ from TurboJPEG's");
+    table.Add("Tamsidor.exe under Wine: pointer-to-screen latency", fromWine(WineLatencyCell), "",
+        "as for Quorvel");
+    table.Add("Tamsidor.exe size", fromWine(ExeSizeCell), "",
+        "the file, static runtimes and both photographs inside");
     table.Add("Idle pass cost", BenchCell(), "",
         "tamsidor_bench --benchmark_filter=PanLoopPass/Idle: one pass of the pan loop over a scripted backend, "
         "no display (bench/README.md)");

@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "ExifDirectories.h"
 #include "JpegLayout.h"
+#include "PictureDecoder.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -262,6 +263,41 @@ TEST_P(PhotographTest, ThumbnailIsASmallLandscapeJpegBesideTheFullPicture)
     EXPECT_EQ(height, 120);
     EXPECT_EQ(subsampling, TJSAMP_422);
     tjDestroy(decoder);
+}
+
+// The program's decode of the photograph holds the colours of TurboJPEG's
+// own decode of it into plain R, G, B bytes, pixel for pixel: a picture
+// whose channels came out in another order differs. (The end-to-end
+// reference decodes with the program's decoder, so it cannot tell.)
+TEST_P(PhotographTest, DecodesToTheColoursOfAnIndependentRgbDecode)
+{
+    const auto file = File();
+    tjhandle decoder = tjInitDecompress();
+    int width = 0;
+    int height = 0;
+    int subsampling = -1;
+    int colourspace = -1;
+    auto* data = const_cast<unsigned char*>(file.data());
+    ASSERT_EQ(tjDecompressHeader3(decoder, data, file.size(), &width, &height, &subsampling, &colourspace), 0);
+    Bytes rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    ASSERT_EQ(tjDecompress2(decoder, data, file.size(), rgb.data(), width, 0, height, TJPF_RGB, 0), 0);
+    tjDestroy(decoder);
+
+    const toolkit::IPictureDisp picture = toolkit::DecodePicture(file);
+    ASSERT_EQ(picture->width, width);
+    ASSERT_EQ(picture->height, height);
+    std::size_t differing = 0;
+    std::string first;
+    for (std::size_t i = 0; i < picture->pixels.size(); ++i) {
+        const std::uint32_t expected = std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+        const std::uint32_t actual = picture->pixels[i] & 0xFFFFFFu;
+        if (actual != expected && differing++ == 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, "pixel %zu: 0x%06X, expected 0x%06X", i, actual, expected);
+            first = text;
+        }
+    }
+    EXPECT_EQ(differing, 0u) << "first at " << first;
 }
 
 // Seconds since the start of the day of a "YYYY:MM:DD HH:MM:SS" time stamp,

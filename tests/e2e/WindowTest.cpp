@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 namespace e2e {
 namespace {
 
@@ -72,6 +77,81 @@ TEST_F(WindowTest, BecomesActiveAtStart)
     WaitUntil([&] { return session_.window.HasInputFocus() && session_.window.IsActive(); }, 5s);
     EXPECT_TRUE(session_.window.HasInputFocus());
     EXPECT_TRUE(session_.window.IsActive());
+}
+
+std::uint32_t Little32(const std::vector<std::uint8_t>& bytes, std::size_t at)
+{
+    return std::uint32_t{bytes.at(at)} | std::uint32_t{bytes.at(at + 1)} << 8 | std::uint32_t{bytes.at(at + 2)} << 16
+        | std::uint32_t{bytes.at(at + 3)} << 24;
+}
+
+// The program's 32 x 32, 16-colour icon image read straight from its .ico
+// file: a BITMAPINFOHEADER, 16 BGRX palette entries, 4-bit colour rows and
+// then 1-bit mask rows, both from the bottom row up, each row a whole
+// number of 32-bit words. A set mask bit makes the pixel transparent.
+ArgbImage ThirtyTwoPixelIcon()
+{
+    std::ifstream in(TAMSIDOR_ICON_FILE, std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    constexpr int Size = 32;
+    const std::size_t count = file.at(4) | std::size_t{file.at(5)} << 8;
+    for (std::size_t entry = 6; entry < 6 + 16 * count; entry += 16) {
+        const unsigned bitCount = file.at(entry + 6) | unsigned{file.at(entry + 7)} << 8;
+        if (file.at(entry) != Size || file.at(entry + 1) != Size || bitCount != 4)
+            continue;
+        const std::size_t header = Little32(file, entry + 12);
+        const std::size_t palette = header + Little32(file, header);
+        const std::size_t colours = palette + 16 * 4;
+        const std::size_t mask = colours + Size * Size / 2;
+        ArgbImage icon{Size, Size, {}};
+        for (int y = 0; y < Size; ++y) {
+            const std::size_t row = static_cast<std::size_t>(Size - 1 - y);
+            for (int x = 0; x < Size; ++x) {
+                const std::size_t column = static_cast<std::size_t>(x);
+                const unsigned packed = file.at(colours + row * Size / 2 + column / 2);
+                const unsigned index = column % 2 == 0 ? packed >> 4 : packed & 0xF;
+                const std::uint32_t rgb = Little32(file, palette + 4 * index) & 0xFFFFFF;
+                const bool transparent = (file.at(mask + row * 4 + column / 8) >> (7 - column % 8) & 1) != 0;
+                icon.pixels.push_back(transparent ? rgb : 0xFF000000u | rgb);
+            }
+        }
+        return icon;
+    }
+    ADD_FAILURE() << "no 32 x 32 4-bit image in " << TAMSIDOR_ICON_FILE;
+    return {};
+}
+
+// The window manager is given the icon's 32 x 32, 16-colour image, every
+// pixel as the icon file holds it, its transparent corners too.
+TEST_F(WindowTest, CarriesTheProgramIcon)
+{
+    const ArgbImage expected = ThirtyTwoPixelIcon();
+    ASSERT_EQ(expected.pixels.size(), 32u * 32u);
+    const auto icons = session_.window.NetWmIcons();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0], expected);
+}
+
+// Over either half the pointer is the cursor font's thin cross-hair: the
+// same picture and hot spot as the harness's own cursor of that shape.
+// Off the window it is not.
+TEST(WindowCursorTest, IsACrossHairOverEitherHalf)
+{
+    ViewerSessionOptions options;
+    options.pointerStart = OffWindow;
+    options.server.showCursor = true;
+    ViewerSession session(TestedProgram, options);
+    ASSERT_EQ(session.windowArea, CentredWindow);
+    const Cursors cursors(session.server);
+    const auto crossHair = cursors.OfFontShape(FontCursor::ThinCross, {0, 0}, session.input);
+    ASSERT_TRUE(crossHair);
+
+    session.input.MoveTo(OffWindow);
+    EXPECT_NE(cursors.Current(), crossHair) << "the cross-hair is the cursor everywhere";
+    for (const Point point : {Point{256, 384}, Point{768, 384}}) {
+        session.input.MoveTo(At(CentredWindow, point.x, point.y));
+        EXPECT_EQ(cursors.Current(), crossHair) << "at window point " << point;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,25 @@ const toolkit::FormLayout& CodedForm1Layout()
     return layout;
 }
 
+const toolkit::FormLayout& UnevenViewsLayout()
+{
+    static const toolkit::FormLayout layout = [] {
+        toolkit::FormLayout uneven = CodedForm1Layout();
+        toolkit::ViewLayout& left = uneven.views[0];
+        toolkit::ViewLayout& right = uneven.views[1];
+        left.left = 3;
+        left.top = 5;
+        left.width = 500;
+        left.height = 760;
+        right.left = 517;
+        right.top = 11;
+        right.width = 490;
+        right.height = 740;
+        return uneven;
+    }();
+    return layout;
+}
+
 toolkit::Event PointerAt(int x, int y, std::int16_t buttons, std::int16_t modifiers)
 {
     return {.kind = toolkit::Event::Kind::PointerMove, .x = x, .y = y, .buttons = buttons, .modifiers = modifiers};

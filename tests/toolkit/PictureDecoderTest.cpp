@@ -1,9 +1,9 @@
 #include "Assets.h"
+#include "FlatJpeg.h"
 #include "PictureDecoder.h"
 #include "RunTimeError.h"
 
 #include <gtest/gtest.h>
-#include <turbojpeg.h>
 
 #include <vector>
 
@@ -11,20 +11,6 @@ namespace toolkit {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// A small JPEG of a flat colour, made here so the test needs no files.
-Bytes EncodeJpeg(int width, int height, std::uint8_t grey)
-{
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 3), grey);
-    tjhandle handle = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    EXPECT_EQ(tjCompress2(handle, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0), 0);
-    Bytes file(jpeg, jpeg + size);
-    tjFree(jpeg);
-    tjDestroy(handle);
-    return file;
-}
 
 void PutBig16(Bytes& out, unsigned value)
 {
@@ -109,7 +95,7 @@ TEST(PictureDecoder, BuiltInPhotographsDecodeToTheirFullSizeOpaque)
 
 TEST(PictureDecoder, DecodesThePrimaryImageNotTheExifThumbnail)
 {
-    Bytes file = WithExifThumbnail(EncodeJpeg(40, 24, 200), EncodeJpeg(16, 8, 30));
+    Bytes file = WithExifThumbnail(testing_support::EncodeFlatJpeg(40, 24, 200), testing_support::EncodeFlatJpeg(16, 8, 30));
     IPictureDisp picture = DecodePicture(file);
     EXPECT_EQ(picture->width, 40);
     EXPECT_EQ(picture->height, 24);
@@ -119,7 +105,7 @@ TEST(PictureDecoder, DecodesThePrimaryImageNotTheExifThumbnail)
 
 TEST(PictureDecoder, DamagedOrForeignFilesAreTheRunTimeError)
 {
-    Bytes good = EncodeJpeg(40, 24, 120);
+    Bytes good = testing_support::EncodeFlatJpeg(40, 24, 120);
     Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
     Bytes noHeader = {0xFF, 0xD8, 0xFF, 0xD9};
     Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};

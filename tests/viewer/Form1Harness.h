@@ -24,8 +24,8 @@ inline void PrintTo(const StateValue& value, std::ostream* out)
 
 // Form1 on the recording toolkit, with coded pictures for photographs.
 struct Form1Harness {
-    Form1Harness()
-        : toolkit(testing_support::CodedForm1Layout())
+    explicit Form1Harness(const toolkit::FormLayout& layout = testing_support::CodedForm1Layout())
+        : toolkit(layout)
         , form(toolkit)
     {
         toolkit.Inner().Bind(form);

@@ -35,6 +35,15 @@ void ExpectCalls(const std::vector<Call>& actual, std::size_t from, const std::v
         EXPECT_EQ(actual[from + i], expected[i]) << "call " << from + i << ": " << Describe(actual[from + i]) << ", expected " << Describe(expected[i]);
 }
 
+// The captured base geometry, in the order it is read: p2w, p2l, p3w, p3l,
+// p2t, p2h, p3t, p3h, each a single.
+void ExpectBaseGeometry(const Form1& form, const float (&values)[8])
+{
+    const StateValue* members[] = {&form.p2w, &form.p2l, &form.p3w, &form.p3l, &form.p2t, &form.p2h, &form.p3t, &form.p3h};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(*members[i], StateValue(values[i])) << "member " << i << " of p2w, p2l, p3w, p3l, p2t, p2h, p3t, p3h";
+}
+
 constexpr float BaseValues[8] = {512, 512, 512, 0, 0, 0, 768, 768};
 
 TEST(PanLoop, CapturesPicturesThenBaseGeometryThenRepeatsTheSamePass)
@@ -57,19 +66,30 @@ TEST(PanLoop, CapturesPicturesThenBaseGeometryThenRepeatsTheSamePass)
     EXPECT_EQ(harness.toolkit.Calls().size(), 12u + 11 * 3);
 
     Form1& form = harness.form;
-    for (const StateValue* member : {&form.p2w, &form.p3w})
-        EXPECT_EQ(*member, StateValue(512.0f));
-    EXPECT_EQ(form.p2l, StateValue(0.0f));
-    EXPECT_EQ(form.p3l, StateValue(512.0f));
-    EXPECT_EQ(form.p2t, StateValue(0.0f));
-    EXPECT_EQ(form.p3t, StateValue(0.0f));
-    EXPECT_EQ(form.p2h, StateValue(768.0f));
-    EXPECT_EQ(form.p3h, StateValue(768.0f));
+    ExpectBaseGeometry(form, {512, 0, 512, 512, 0, 768, 0, 768});
     EXPECT_TRUE(form.xx.IsEmpty() && form.yy.IsEmpty() && form.m.IsEmpty());
     EXPECT_EQ(form.PictureSlot(0).get(), image1);
     EXPECT_EQ(form.PictureSlot(1).get(), image2);
     for (int slot = 2; slot < Form1::PictureSlots; ++slot)
         EXPECT_FALSE(form.PictureSlot(slot)) << slot;
+}
+
+TEST(PanLoop, EachViewIsCapturedAndMovedFromItsOwnBaseGeometry)
+{
+    Form1Harness harness(testing_support::UnevenViewsLayout());
+    harness.form.xx = StateValue(100.0);
+    harness.form.yy = StateValue(50.0);
+    harness.RunUntilPump(4);
+
+    ExpectCalls(harness.toolkit.Calls(), 4, {
+        Get(Picture2, Property::Width, 500), Get(Picture2, Property::Left, 3),
+        Get(Picture3, Property::Width, 490), Get(Picture3, Property::Left, 517),
+        Get(Picture2, Property::Top, 5), Get(Picture2, Property::Height, 760),
+        Get(Picture3, Property::Top, 11), Get(Picture3, Property::Height, 740)});
+    ExpectBaseGeometry(harness.form, {500, 3, 490, 517, 5, 760, 11, 740});
+    // Widths and heights grow by the offsets, lefts and tops shrink by them.
+    ExpectCalls(harness.toolkit.Calls(), 12,
+        Pass({590, 417, 600, -97, -45, -39, 810, 790}, harness.Picture("Image1"), harness.Picture("Image2")));
 }
 
 TEST(PanLoop, HandsTheViewsTheOffsetsExactlyInSinglePrecision)

@@ -100,6 +100,23 @@ TEST(PointerMove, ButtonsAndModifierKeysChangeNothing)
             EXPECT_EQ(run(buttons, shift), plain) << buttons << " " << shift;
 }
 
+TEST(PointerMove, TheHandlersCallNothingOfTheToolkit)
+{
+    // The first move over a view, a second one that pans across, a change
+    // of view, with and without buttons: each only sets the pan state.
+    Form1Harness harness;
+    Form1& form = harness.form;
+    form.p3l = StateValue(512.0f);
+    form.LeftViewPointerMove(NoButtons, NoButtons, 40.0f, 161.0f);
+    form.LeftViewPointerMove(1, 1, 201.0f, 161.0f);
+    form.RightViewPointerMove(NoButtons, NoButtons, 89.0f, 322.0f);
+    form.RightViewPointerMove(2, 4, 89.0f, 322.0f);
+    EXPECT_EQ(form.xx, StateValue(601.0 / 2.01));
+    EXPECT_EQ(form.yy, StateValue(200.0));
+    const auto& calls = harness.toolkit.Calls();
+    EXPECT_TRUE(calls.empty()) << calls.size() << " calls, the first " << toolkit::Describe(calls.front());
+}
+
 TEST(PointerMove, ReachesTheHandlersThroughTheViewUnderThePointer)
 {
     Form1Harness harness;

@@ -1,6 +1,6 @@
-#include "PictureDecoder.h"
+#include "../PictureDecoder.h"
 
-#include "RunTimeError.h"
+#include "../RunTimeError.h"
 
 #include <gif_lib.h>
 #include <turbojpeg.h>
@@ -47,17 +47,6 @@ struct GifCloser {
         DGifCloseFile(gif, &error);
     }
 };
-
-}  // namespace
-
-IPictureDisp DecodePicture(std::span<const std::uint8_t> file)
-{
-    if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8)
-        return DecodeJpeg(file);
-    if (file.size() >= 6 && std::memcmp(file.data(), "GIF8", 4) == 0)
-        return DecodeGif(file);
-    Fail("picture is neither JPEG nor GIF");
-}
 
 IPictureDisp DecodeJpeg(std::span<const std::uint8_t> file)
 {
@@ -108,8 +97,7 @@ IPictureDisp DecodeGif(std::span<const std::uint8_t> file)
 
     GraphicsControlBlock control{};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
-    if (gif->ImageCount > 0)
-        DGifSavedExtensionToGCB(gif.get(), 0, &control);
+    DGifSavedExtensionToGCB(gif.get(), 0, &control);
 
     auto picture = std::make_shared<Picture>();
     picture->width = width;
@@ -129,6 +117,17 @@ IPictureDisp DecodeGif(std::span<const std::uint8_t> file)
     }
     picture->hasTransparency = std::any_of(picture->pixels.begin(), picture->pixels.end(), [](std::uint32_t pixel) { return (pixel & AlphaMask) == 0; });
     return picture;
+}
+
+}  // namespace
+
+IPictureDisp DecodePicture(std::span<const std::uint8_t> file)
+{
+    if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8)
+        return DecodeJpeg(file);
+    if (file.size() >= 6 && std::memcmp(file.data(), "GIF8", 4) == 0)
+        return DecodeGif(file);
+    Fail("picture is neither JPEG nor GIF");
 }
 
 }  // namespace toolkit
