@@ -1,5 +1,8 @@
 #include "WineProgram.h"
 
+#include "Assets.h"
+#include "IconDecoder.h"
+
 #include "E2eSupport.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +27,51 @@ TEST(WineWindowTest, IsCentredUndecoratedAndOffTheTaskbar)
     ASSERT_TRUE(hints) << "no _MOTIF_WM_HINTS";
     EXPECT_EQ(hints->flags & MotifWmHints::DecorationsFlag, MotifWmHints::DecorationsFlag);
     EXPECT_EQ(hints->decorations, 0u);
+}
+
+// One image of the program's icon group, as the window manager is given
+// it: every pixel as the icon file holds it, but Wine gives the
+// transparent ones no colour.
+ArgbImage IconImage(int size)
+{
+    const toolkit::IPictureDisp picture = toolkit::DecodeIconImage(assets::ProgramIcon(), size, 4);
+    ArgbImage image{picture->width, picture->height, {}};
+    for (std::uint32_t pixel : picture->pixels)
+        image.pixels.push_back((pixel & 0xFF000000u) == 0 ? 0 : pixel);
+    return image;
+}
+
+// The window carries the program's own icon group, which Wine takes from
+// the exe's resources: its 32 x 32 and 16 x 16 16-colour images.
+TEST(WineWindowTest, CarriesTheProgramIconFromTheIconGroup)
+{
+    ViewerSession session(WineRunner, UnderWine());
+    const auto icons = session.window.NetWmIcons();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0], IconImage(32));
+    EXPECT_EQ(icons[1], IconImage(16));
+}
+
+// Over either half the pointer is a cross-hair: Wine shows IDC_CROSS as the
+// X cursor font's cross-hair. Off the window it is not.
+TEST(WineWindowTest, ThePointerIsACrossHairOverEitherHalf)
+{
+    ViewerSessionOptions options = UnderWine();
+    options.server.showCursor = true;
+    ViewerSession session(WineRunner, options);
+    ASSERT_TRUE(ShowsFirstFrameUnderWine(session));
+    const Cursors cursors(session.server);
+    const auto crossHair = cursors.OfFontShape(FontCursor::CrossHair, {0, 0}, session.input);
+    ASSERT_TRUE(crossHair);
+
+    session.input.MoveTo(OffWindow);
+    EXPECT_NE(cursors.Current(), crossHair) << "the cross-hair is the cursor everywhere";
+    for (const Point point : {Point{256, 384}, Point{768, 384}}) {
+        session.input.MoveTo(At(CentredWindow, point.x, point.y));
+        // Wine sets the cursor when the window next reads its messages.
+        WaitUntil([&] { return cursors.Current() == crossHair; }, 2s);
+        EXPECT_EQ(cursors.Current(), crossHair) << "at window point " << point;
+    }
 }
 
 // Its first frame: both photographs from their top-left corners, crosswise,

@@ -1,6 +1,6 @@
-#include "../PictureDecoder.h"
+#include "PictureDecoder.h"
 
-#include "../RunTimeError.h"
+#include "RunTimeError.h"
 
 #include <gif_lib.h>
 #include <turbojpeg.h>

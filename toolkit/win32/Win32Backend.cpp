@@ -45,17 +45,17 @@ HICON ProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
 
 Win32Backend::~Win32Backend()
 {
-    // The queue went with the toolkit; the window's last messages have
-    // nowhere to go.
-    events_ = nullptr;
+    if (window_ != nullptr) {
+        // The messages of its destruction find no backend to queue them.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
     if (surfaceDc_ != nullptr) {
         SelectObject(surfaceDc_, previousBitmap_);
         DeleteDC(surfaceDc_);
     }
     if (surface_ != nullptr)
         DeleteObject(surface_);
-    if (window_ != nullptr)
-        DestroyWindow(window_);
     if (classRegistered_)
         UnregisterClassW(WindowClass, GetModuleHandleW(nullptr));
 }
@@ -143,7 +143,7 @@ void Win32Backend::ShowWindow()
 std::intptr_t Win32Backend::ReceiveMessage(HWND__* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
 {
     Event event;
-    if (events_ != nullptr && TranslateWindowMessage(message, wParam, lParam, event))
+    if (TranslateWindowMessage(message, wParam, lParam, event))
         events_->Post(event);
     switch (message) {
     case WM_PAINT:
@@ -176,7 +176,8 @@ void Win32Backend::Paint()
     PAINTSTRUCT paint;
     HDC target = BeginPaint(window_, &paint);
     const RECT& area = paint.rcPaint;
-    BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, surfaceDc_, area.left, area.top, SRCCOPY);
+    if (surfaceDc_ != nullptr)
+        BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top, surfaceDc_, area.left, area.top, SRCCOPY);
     EndPaint(window_, &paint);
 }
 
