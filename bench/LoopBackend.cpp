@@ -4,29 +4,29 @@
 
 namespace bench {
 
-void LoopBackend::CreateWindow(const toolkit::FormLayout& layout)
+void LoopBackend::CreateWindow(const toolkit::FormLayout& layout, toolkit::EventQueue& events)
 {
     frame_.emplace(layout.width, layout.height);
+    queue_ = &events;
 }
 
-bool LoopBackend::PollEvent(toolkit::Event& event)
+void LoopBackend::ReadEvents()
 {
-    if (!events_.empty()) {
-        event = events_.front();
-        events_.pop_front();
-        return true;
+    if (events_.empty()) {
+        if (idleHook_)
+            idleHook_();
+        return;
     }
-    if (idleHook_)
-        idleHook_();
-    return false;
+    for (const toolkit::Event& event : events_)
+        queue_->Post(event);
+    events_.clear();
 }
 
-bool LoopBackend::WaitEvent(toolkit::Event& event, int)
+void LoopBackend::WaitForEvents(int)
 {
     // Only the toolkit's own dispatch waits, and no figure times it.
-    if (!PollEvent(event))
+    if (events_.empty() && queue_->IsEmpty())
         throw toolkit::ScriptEnded{};
-    return true;
 }
 
 toolkit::Status LoopBackend::PresentFrame(const toolkit::Rect& damage)

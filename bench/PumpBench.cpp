@@ -14,17 +14,16 @@ namespace bench {
 
 namespace {
 
-// The backend's share of an idle pump: one poll of an empty script,
+// The backend's share of an idle pump: one read of an empty script,
 // through the same virtual call the toolkit makes.
-void ScriptedBackendPoll(benchmark::State& state)
+void ScriptedBackendRead(benchmark::State& state)
 {
     toolkit::ScriptedBackend scripted;
     toolkit::Backend* backend = &scripted;
     benchmark::DoNotOptimize(backend);  // keeps the call virtual
-    toolkit::Event event;
     for (auto _ : state) {
-        bool got = backend->PollEvent(event);
-        benchmark::DoNotOptimize(got);
+        backend->ReadEvents();
+        benchmark::ClobberMemory();
     }
 }
 
@@ -53,7 +52,7 @@ void PumpEventsIdle(benchmark::State& state, bool pointerInside)
 
 }  // namespace
 
-BENCHMARK(ScriptedBackendPoll);
+BENCHMARK(ScriptedBackendRead);
 BENCHMARK_CAPTURE(PumpEventsIdle, PointerOutside, false);
 BENCHMARK_CAPTURE(PumpEventsIdle, PointerResting, true);
 

@@ -37,6 +37,7 @@
 //                    ended with the test; Wait, WallTime and CpuTime time
 //                    a whole run of it.
 //   ProcessStatus    a running process's memory and CPU time from /proc.
+//   LiveProcessesOfGroup  what a program left running after it ended.
 //   TemporaryDirectory  a fresh directory, gone with everything in it when
 //                    the object goes; ReadFile, WriteFile.
 //   Durations        times of repeated runs: median, worst.
@@ -80,6 +81,7 @@
 #include "Input.h"
 #include "PixelComparison.h"
 #include "Poll.h"
+#include "ProcessGroup.h"
 #include "ProcessStatus.h"
 #include "ProgramProcess.h"
 #include "Screen.h"

@@ -22,7 +22,7 @@ ProcessOptions MakeProcessOptions(const std::filesystem::path& executable, const
         process.environment["DISPLAY"] = server->DisplayName();
     } else {
         process.environment.try_emplace("DISPLAY", std::nullopt);
-        process.environment["WAYLAND_DISPLAY"] = std::nullopt;
+        process.environment.try_emplace("WAYLAND_DISPLAY", std::nullopt);
     }
     process.workingDirectory = std::move(options.workingDirectory);
     process.stdoutFile = outputDirectory / "stdout";

@@ -34,9 +34,9 @@ class ProgramProcess {
 public:
     // Runs `executable` on `server`: DISPLAY names the server.
     ProgramProcess(const std::filesystem::path& executable, const XServer& server, ProgramOptions options = {});
-    // Runs `executable` with no display at all: DISPLAY and WAYLAND_DISPLAY
-    // are removed from its environment, unless the options set DISPLAY (to
-    // a name that no server answers to).
+    // Runs `executable` without a server of ours: DISPLAY and
+    // WAYLAND_DISPLAY are removed from its environment unless `options`
+    // set them.
     explicit ProgramProcess(const std::filesystem::path& executable, ProgramOptions options = {});
 
     pid_t Pid() const { return process_.Pid(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "EventQueue.h"
 #include "FormLayout.h"
 #include "FrameBuffer.h"
 #include "Rect.h"
@@ -17,15 +17,17 @@ public:
     virtual ~Backend() = default;
 
     // Creates the form's window, hidden, with the layout's size, caption,
-    // frame settings, pointer shape and icon.
-    virtual void CreateWindow(const FormLayout& layout) = 0;
+    // frame settings, pointer shape and icon. From then on the window's
+    // events go into `events`, as the backend reads them.
+    virtual void CreateWindow(const FormLayout& layout, EventQueue& events) = 0;
     // Shows the window, centred on the screen.
     virtual void ShowWindow() = 0;
 
-    // The next pending event, if any; never waits.
-    virtual bool PollEvent(Event& event) = 0;
-    // The next event, waiting up to `timeoutMs` for one.
-    virtual bool WaitEvent(Event& event, int timeoutMs) = 0;
+    // Reads every event that the window system has pending into the
+    // window's queue; never waits.
+    virtual void ReadEvents() = 0;
+    // Waits up to `timeoutMs` until the window's queue holds an event.
+    virtual void WaitForEvents(int timeoutMs) = 0;
 
     // The window's pixels, to compose a frame into.
     virtual FrameBuffer BeginFrame() = 0;

@@ -12,7 +12,8 @@ namespace toolkit {
 // and turns the ways a program ends into its exit status (RunToExitStatus).
 // A run-time error that reaches it is reported on stderr and in a message
 // box; nothing below installs a handler for it. Each window-system
-// backend gives its own.
+// backend gives its own; the SDL one also ends the program on SIGINT and
+// SIGTERM from any of these steps (QuitSignals.h).
 int RunDesktopProgram(const char* programName, const FormLayout& layout, const std::function<void(Toolkit&)>& body);
 
 }  // namespace toolkit

@@ -39,4 +39,11 @@ struct Event {
     int clicks = 0;              // ButtonDown: 1 for a single click, 2 for a double-click
 };
 
+// Every second click of a quick series with the left button is a
+// double-click; other clicks have no handler.
+inline bool IsDoubleClick(const Event& event)
+{
+    return event.kind == Event::Kind::ButtonDown && event.buttons == Buttons::Left && event.clicks >= 2 && event.clicks % 2 == 0;
+}
+
 }  // namespace toolkit

@@ -27,7 +27,7 @@ Toolkit::Toolkit(Backend& backend, const FormLayout& layout)
     // window system sets up the window.
     for (const ViewLayout& view : layout.views)
         pendingPictures_.push_back(std::async(std::launch::async, DecodeSource, view.image.picture));
-    backend_.CreateWindow(layout);
+    backend_.CreateWindow(layout, events_);
     model_.SetBackgroundPicture(DecodeSource(layout.backgroundPicture));
 }
 
@@ -45,9 +45,7 @@ void Toolkit::Dispatch(EventTarget& target)
         Deliver({.kind = Event::Kind::Activated});
     // Until a handler takes over, wait for events rather than spin.
     for (;;) {
-        Event event;
-        if (backend_.WaitEvent(event, 10))
-            Deliver(event);
+        backend_.WaitForEvents(10);
         PumpEvents();
     }
 }
@@ -90,8 +88,11 @@ IPictureDisp Toolkit::ImagePicture(int image)
 
 void Toolkit::PumpEvents()
 {
+    // What the window system has pending now, and no more: a pump ends
+    // however fast new events arrive.
+    backend_.ReadEvents();
     Event event;
-    while (backend_.PollEvent(event))
+    while (events_.Take(event))
         Deliver(event);
     if (!model_.Damage().IsEmpty())
         Repaint();
@@ -157,9 +158,7 @@ void Toolkit::DeliverPointerMove(const Event& event)
 
 void Toolkit::DeliverButtonDown(const Event& event)
 {
-    // Every second click of a quick series is a double-click.
-    bool doubleClick = event.buttons == Buttons::Left && event.clicks >= 2 && event.clicks % 2 == 0;
-    if (!doubleClick || target_ == nullptr)
+    if (!IsDoubleClick(event) || target_ == nullptr)
         return;
     if (auto hit = model_.HitTest(event.x, event.y))
         target_->DoubleClicked(hit->view);

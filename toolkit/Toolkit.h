@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backend.h"
+#include "EventQueue.h"
 #include "EventTarget.h"
 #include "FormLayout.h"
 #include "WindowModel.h"
@@ -54,6 +55,7 @@ private:
 
     Backend& backend_;
     WindowModel model_;
+    EventQueue events_{model_};
     std::vector<std::future<IPictureDisp>> pendingPictures_;
     EventTarget* target_ = nullptr;
     bool activated_ = false;

@@ -6,12 +6,15 @@
 
 #include "E2eSupport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -171,6 +174,117 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
     session.input.DoubleClick();
     EXPECT_EQ(session.program.WaitForExit(10s), e2e::ExitStatus::Exited(0)) << session.program.StandardError();
 }
+
+// A burst: this many XTest motions sent as fast as one connection can,
+// with no round trip between them, over the same area as the storm. The
+// program may hold this much more memory than at rest while it works
+// through one.
+constexpr long long BurstMotions = 100'000;
+constexpr std::size_t BurstGrowthBound = 5u << 20;
+// The size at rest is taken after a first burst, once the program's memory
+// has stopped changing. Xlib keeps the entries of its event queue for good
+// once it has needed them, and it needs as many as the events that arrive
+// while the program waits for a reply from a server busy with the burst
+// (when the program is slow to get the processor, some thousands); what
+// the test watches for is memory that grows with every burst. With
+// AddressSanitizer the program is several times slower, so that backlog
+// is larger and varies from burst to burst: the bound is the release
+// build's to check.
+constexpr long long WarmUpMotions = BurstMotions;
+#ifdef TAMSIDOR_SANITIZED
+constexpr bool ChecksMemory = false;
+#else
+constexpr bool ChecksMemory = true;
+#endif
+
+// The resident size once it has stayed the same for a few samples in a
+// row; the last one read if it never does within `timeout`.
+std::optional<std::size_t> SettledResidentBytes(const e2e::ProcessStatus& status, std::chrono::milliseconds timeout)
+{
+    std::optional<std::size_t> last = status.ResidentBytes();
+    int unchanged = 0;
+    for (auto waited = 0ms; unchanged < 3 && waited < timeout; waited += 100ms) {
+        std::this_thread::sleep_for(100ms);
+        const auto now = status.ResidentBytes();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+struct BurstEnd {
+    const char* name;
+    std::function<void(e2e::ViewerSession&)> end;
+    e2e::Clock::duration within;
+};
+
+void PrintTo(const BurstEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+class BurstTest : public testing::TestWithParam<BurstEnd> {};
+
+// However fast the pointer moves, the program's memory stays within 5 MiB
+// of its size at rest, and right after a burst a quit signal still ends it
+// within a second and a double-click still ends it, with status 0 and
+// nothing of it left running.
+TEST_P(BurstTest, MemoryStaysNearItsSizeAtRestAndTheEndStillEndsIt)
+{
+    e2e::ViewerSessionOptions options;
+    options.pointerStart = e2e::OffWindow;
+    options.program.environment = SanitizerEnvironment();
+    e2e::ViewerSession session(e2e::TestedProgram, options);
+    ASSERT_EQ(session.windowArea, CentredWindow);
+    const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
+    ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
+
+    const e2e::ProcessStatus status(session.program.Pid());
+    const Rect stormArea{CentredWindow.left - StormMargin, CentredWindow.top - StormMargin,
+        CentredWindow.right + StormMargin, CentredWindow.bottom + StormMargin};
+    const std::uint32_t seed = 20261214;
+    PointerStorm storm(session.server.DisplayName(), stormArea, seed);
+    SCOPED_TRACE(testing::Message() << "pointer storm seed " << seed);
+    storm.Send(WarmUpMotions);
+    storm.Sync();
+
+    const auto rest = SettledResidentBytes(status, 5000ms);
+    const auto peakAtRest = status.PeakResidentBytes();
+    ASSERT_TRUE(rest && peakAtRest);
+    storm.Send(BurstMotions);
+    storm.Sync();
+    // The server has sent it all; the program may still be reading it.
+    std::size_t most = *rest;
+    for (int sample = 0; sample < 20; ++sample) {
+        if (const auto resident = status.ResidentBytes())
+            most = std::max(most, *resident);
+        std::this_thread::sleep_for(25ms);
+    }
+    const auto peak = status.PeakResidentBytes();
+    ASSERT_TRUE(peak && session.program.IsRunning()) << "the program ended in the burst\n" << session.program.StandardError();
+    const std::size_t growth = std::max(most - *rest, *peak - *peakAtRest);
+    if (ChecksMemory) {
+        EXPECT_LT(growth, BurstGrowthBound) << "resident memory grew by " << growth / 1024 << " kB from "
+                                            << *rest / 1024 << " kB at rest";
+    }
+    RecordProperty("rss_growth_kB", std::to_string(growth / 1024));
+
+    storm.Send(BurstMotions);
+    storm.Sync();
+    GetParam().end(session);
+    EXPECT_EQ(session.program.WaitForExit(GetParam().within), e2e::ExitStatus::Exited(0)) << session.program.StandardError();
+    EXPECT_THAT(e2e::LiveProcessesOfGroup(session.program.Pid()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BurstTest,
+    testing::Values(
+        BurstEnd{"Sigterm", [](e2e::ViewerSession& session) { session.program.Signal(SIGTERM); }, 1s},
+        BurstEnd{"Sigint", [](e2e::ViewerSession& session) { session.program.Signal(SIGINT); }, 1s},
+        BurstEnd{"DoubleClick", [](e2e::ViewerSession& session) {
+            session.input.MoveTo(e2e::At(CentredWindow, 256, 384));
+            session.input.DoubleClick();
+        }, 5s}),
+    [](const testing::TestParamInfo<BurstEnd>& end) { return std::string(end.param.name); });
 
 }  // namespace
 }  // namespace stress

@@ -2,25 +2,23 @@
 
 namespace toolkit {
 
-void ScriptedBackend::CreateWindow(const FormLayout& layout)
+void ScriptedBackend::CreateWindow(const FormLayout& layout, EventQueue& events)
 {
     frame_.emplace(layout.width, layout.height);
+    queue_ = &events;
 }
 
-bool ScriptedBackend::PollEvent(Event& event)
+void ScriptedBackend::ReadEvents()
 {
-    if (events_.empty())
-        return false;
-    event = events_.front();
-    events_.pop_front();
-    return true;
+    for (const Event& event : events_)
+        queue_->Post(event);
+    events_.clear();
 }
 
-bool ScriptedBackend::WaitEvent(Event& event, int)
+void ScriptedBackend::WaitForEvents(int)
 {
-    if (!PollEvent(event))
+    if (events_.empty() && queue_->IsEmpty())
         throw ScriptEnded{};
-    return true;
 }
 
 Status ScriptedBackend::PresentFrame(const Rect& damage)

@@ -18,11 +18,12 @@ class ScriptedBackend final : public Backend {
 public:
     void Queue(const Event& event) { events_.push_back(event); }
 
-    void CreateWindow(const FormLayout& layout) override;
+    void CreateWindow(const FormLayout& layout, EventQueue& events) override;
     void ShowWindow() override {}
-    bool PollEvent(Event& event) override;
+    // Hands every scripted event to the window's queue.
+    void ReadEvents() override;
     // Waiting with nothing scripted would wait for ever: the script ends.
-    bool WaitEvent(Event& event, int timeoutMs) override;
+    void WaitForEvents(int timeoutMs) override;
     FrameBuffer BeginFrame() override { return frame_->Buffer(); }
     Status PresentFrame(const Rect& damage) override;
     double NowMs() override { return nowMs_; }
@@ -37,6 +38,7 @@ public:
 
 private:
     std::deque<Event> events_;
+    EventQueue* queue_ = nullptr;
     std::optional<OwnedFrameBuffer> frame_;
     double nowMs_ = 0;
     double frameIntervalMs_ = 0;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace toolkit {
 
@@ -49,6 +50,9 @@ SdlBackend::SdlBackend()
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // A click that activates the window is still a click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Quit signals are the program's own business (QuitSignals); SDL would
+    // turn them into events in a queue that drops what does not fit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 void SdlBackend::OpenDisplay()
@@ -83,6 +87,10 @@ void SdlBackend::OpenDisplay()
         // Nothing was meant for the program's own report: pass it on.
         std::fputs(complaints.c_str(), stderr);
         initialised_ = true;
+        // Every event goes to the window's queue the moment SDL reads it;
+        // SDL's own queue is bounded and would drop clicks behind a flood
+        // of motion.
+        SDL_SetEventFilter(&SdlBackend::TakeEvent, this);
         return;
     }
     std::string reason = SDL_GetError();
@@ -97,6 +105,9 @@ void SdlBackend::OpenDisplay()
 
 SdlBackend::~SdlBackend()
 {
+    // The queue goes with the toolkit, before the backend.
+    if (initialised_)
+        SDL_SetEventFilter(nullptr, nullptr);
     if (cursor_ != nullptr)
         SDL_FreeCursor(cursor_);
     SetOwnX11Window(0);
@@ -106,8 +117,9 @@ SdlBackend::~SdlBackend()
         SDL_Quit();
 }
 
-void SdlBackend::CreateWindow(const FormLayout& layout)
+void SdlBackend::CreateWindow(const FormLayout& layout, EventQueue& events)
 {
+    events_ = &events;
     OpenDisplay();
     std::uint32_t flags = SDL_WINDOW_HIDDEN;
     if (!layout.hasBorder)
@@ -138,6 +150,7 @@ void SdlBackend::CreateWindow(const FormLayout& layout)
     if (SDL_GetWindowSurface(window_) == nullptr)
         throw DisplayUnavailable(std::string("cannot create the window surface: ") + SDL_GetError());
     PrepareX11Window(window_);
+    LightenPointerTraffic(window_);
 }
 
 void SdlBackend::SetIcon(const IPictureDisp& icon)
@@ -188,41 +201,59 @@ void SdlBackend::KeepAskingForActivation()
     AskForActivation();
 }
 
-bool SdlBackend::Accept(const SDL_Event& native, Event& event)
+int SdlBackend::TakeEvent(void* backend, SDL_Event* native)
+{
+    // Called by SDL on the thread that pumps, for each event it reads.
+    auto* self = static_cast<SdlBackend*>(backend);
+    if (!self->Accept(*native) || !self->waking_)
+        return 0;
+    self->waking_ = false;
+    return 1;
+}
+
+bool SdlBackend::Accept(const SDL_Event& native)
 {
     if (native.type == SDL_WINDOWEVENT && native.window.windowID == windowId_
         && native.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         active_ = false;
         lostActivation_ = true;
     }
+    Event event;
     if (!TranslateEvent(native, windowId_, event))
         return false;
     if (event.kind == Event::Kind::Activated)
         active_ = true;
     // A raise sent before the window is mapped is lost; one on its first
-    // expose after mapping is not.
+    // expose after mapping is not. It waits until SDL has finished reading.
     if (event.kind == Event::Kind::Exposed && !active_)
-        AskForActivation();
+        activationWanted_ = true;
+    events_->Post(event);
     return true;
 }
 
-bool SdlBackend::PollEvent(Event& event)
+void SdlBackend::AskForActivationIfWanted()
 {
-    KeepAskingForActivation();
-    SDL_Event native;
-    while (SDL_PollEvent(&native))
-        if (Accept(native, event))
-            return true;
-    return false;
+    if (std::exchange(activationWanted_, false) && !active_)
+        AskForActivation();
 }
 
-bool SdlBackend::WaitEvent(Event& event, int timeoutMs)
+void SdlBackend::ReadEvents()
 {
     KeepAskingForActivation();
-    SDL_Event native;
-    if (SDL_WaitEventTimeout(&native, timeoutMs) && Accept(native, event))
-        return true;
-    return PollEvent(event);
+    SDL_PumpEvents();
+    AskForActivationIfWanted();
+}
+
+void SdlBackend::WaitForEvents(int timeoutMs)
+{
+    KeepAskingForActivation();
+    if (events_->IsEmpty()) {
+        waking_ = true;
+        SDL_Event wakeUp;
+        SDL_WaitEventTimeout(&wakeUp, timeoutMs);
+        waking_ = false;
+    }
+    AskForActivationIfWanted();
 }
 
 FrameBuffer SdlBackend::BeginFrame()

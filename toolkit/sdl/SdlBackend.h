@@ -28,10 +28,10 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    void CreateWindow(const FormLayout& layout) override;
+    void CreateWindow(const FormLayout& layout, EventQueue& events) override;
     void ShowWindow() override;
-    bool PollEvent(Event& event) override;
-    bool WaitEvent(Event& event, int timeoutMs) override;
+    void ReadEvents() override;
+    void WaitForEvents(int timeoutMs) override;
     FrameBuffer BeginFrame() override;
     Status PresentFrame(const Rect& damage) override;
     double NowMs() override;
@@ -40,11 +40,18 @@ public:
 private:
     void OpenDisplay();
     void SetIcon(const IPictureDisp& icon);
-    bool Accept(const SDL_Event& native, Event& event);
+    static int TakeEvent(void* backend, SDL_Event* native);
+    bool Accept(const SDL_Event& native);
     void AskForActivation();
     void KeepAskingForActivation();
+    void AskForActivationIfWanted();
 
     bool initialised_ = false;
+    EventQueue* events_ = nullptr;
+    // While waiting, the first event taken is also left in SDL's queue, to
+    // end SDL's wait.
+    bool waking_ = false;
+    bool activationWanted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
     std::uint32_t windowId_ = 0;

@@ -1,6 +1,7 @@
 #include "X11Window.h"
 
 #include "X11Errors.h"
+#include "X11PointerTraffic.h"
 
 // Kept apart from the rest of the backend, like X11Errors.cpp: Xlib's
 // header defines macros (Status, None, ...) that clash with the toolkit's
@@ -100,6 +101,13 @@ void PrepareX11Window(SDL_Window* window)
         attributes.override_redirect = True;
         XChangeWindowAttributes(x11.display, x11.window, CWOverrideRedirect, &attributes);
     }
+}
+
+void LightenPointerTraffic(SDL_Window* window)
+{
+    const X11Handle handle = HandleOf(window);
+    if (handle.display != nullptr)
+        LightenPointerTrafficOf(handle.display, handle.window);
 }
 
 bool IsWindowViewable(SDL_Window* window)

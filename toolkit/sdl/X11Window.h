@@ -13,6 +13,12 @@ namespace toolkit {
 // program's own for the error handlers (X11Errors.h).
 void PrepareX11Window(SDL_Window* window);
 
+// Keeps what the X server sends about the pointer to what the program can
+// handle faster than any client can make the server send it, so that a
+// flood of motion never piles up in the program's memory. The window's X
+// window must be the final one (its surface made).
+void LightenPointerTraffic(SDL_Window* window);
+
 // Mapped, and so is every ancestor (a window manager's frame included):
 // only then does the server accept the input focus for it.
 bool IsWindowViewable(SDL_Window* window);

@@ -82,8 +82,9 @@ void Win32Backend::RegisterWindowClass(const FormLayout& layout)
     classRegistered_ = true;
 }
 
-void Win32Backend::CreateWindow(const FormLayout& layout)
+void Win32Backend::CreateWindow(const FormLayout& layout, EventQueue& events)
 {
+    events_ = &events;
     RegisterWindowClass(layout);
     width_ = layout.width;
     height_ = layout.height;
@@ -143,7 +144,7 @@ std::intptr_t Win32Backend::ReceiveMessage(HWND__* window, unsigned message, std
 {
     Event event;
     if (TranslateWindowMessage(message, wParam, lParam, event))
-        events_.push_back(event);
+        events_->Post(event);
     switch (message) {
     case WM_PAINT:
         Paint();
@@ -180,29 +181,21 @@ void Win32Backend::Paint()
     EndPaint(window_, &paint);
 }
 
-bool Win32Backend::PollEvent(Event& event)
+void Win32Backend::ReadEvents()
 {
-    if (events_.empty()) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT)
-                events_.push_back({.kind = Event::Kind::CloseRequested});
-            else
-                DispatchMessageW(&message);
-        }
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            events_->Post({.kind = Event::Kind::CloseRequested});
+        else
+            DispatchMessageW(&message);
     }
-    if (events_.empty())
-        return false;
-    event = events_.front();
-    events_.pop_front();
-    return true;
 }
 
-bool Win32Backend::WaitEvent(Event& event, int timeoutMs)
+void Win32Backend::WaitForEvents(int timeoutMs)
 {
-    if (events_.empty())
+    if (events_->IsEmpty())
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(timeoutMs), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    return PollEvent(event);
 }
 
 FrameBuffer Win32Backend::BeginFrame()

@@ -3,7 +3,6 @@
 #include "../Backend.h"
 
 #include <cstdint>
-#include <deque>
 
 // Window-system handles as windows.h declares them, so that this header
 // does not need it.
@@ -16,8 +15,8 @@ namespace toolkit {
 // The window-system backend on Win32: one popup or framed window whose
 // frames are composed straight into a 32-bit DIB section and put on the
 // screen a damaged rectangle at a time. Window messages become toolkit
-// events in a queue of the backend's own; nothing is handled inside the
-// window procedure, so no handler code runs under a Windows callback.
+// events in the window's queue; nothing is handled inside the window
+// procedure, so no handler code runs under a Windows callback.
 class Win32Backend final : public Backend {
 public:
     Win32Backend() = default;
@@ -25,10 +24,10 @@ public:
     Win32Backend(const Win32Backend&) = delete;
     Win32Backend& operator=(const Win32Backend&) = delete;
 
-    void CreateWindow(const FormLayout& layout) override;
+    void CreateWindow(const FormLayout& layout, EventQueue& events) override;
     void ShowWindow() override;
-    bool PollEvent(Event& event) override;
-    bool WaitEvent(Event& event, int timeoutMs) override;
+    void ReadEvents() override;
+    void WaitForEvents(int timeoutMs) override;
     FrameBuffer BeginFrame() override;
     Status PresentFrame(const Rect& damage) override;
     double NowMs() override;
@@ -53,7 +52,7 @@ private:
     bool classRegistered_ = false;
     bool trackingLeave_ = false;
     double frameIntervalMs_ = 1000.0 / 60.0;
-    std::deque<Event> events_;
+    EventQueue* events_ = nullptr;
 };
 
 }  // namespace toolkit
