@@ -52,7 +52,7 @@ constexpr int StormMargin = 24;
 // they free again, so real growth would be a leak.
 constexpr std::size_t GrowthBound = 1u << 20;
 
-// Xlib and SDL allocate and free about 1.6 kB for each motion event. With
+// Xlib and SDL allocate and free memory for each motion event. With
 // AddressSanitizer every freed block waits in a quarantine (256 MiB by
 // default) before its memory is used again, so the storm would make the
 // resident memory climb by some 3 MiB a second, leak or no leak, for over

@@ -1,5 +1,8 @@
 #include "QuitSignals.h"
 
+#include "E2eSupport.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,6 +15,12 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// After GoogleTest: Xlib's header defines macros (None, ...) that clash
+// with its names.
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace toolkit {
 namespace {
@@ -133,6 +142,67 @@ TEST(QuitSignals, EndTheProgramByItsPhaseAndLeaveNoChildBehind)
                 kill(child, SIGKILL);
         }
     }
+}
+
+// Whether a top-level window named `name` is on the server's screen.
+bool ShowsWindowNamed(Display* display, const char* name)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        // SDL names the box in UTF-8, which XFetchName does not read.
+        XWindowAttributes attributes;
+        XTextProperty windowName{};
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable
+            && XGetWMName(display, children[i], &windowName) != 0 && windowName.value != nullptr) {
+            found = std::string(reinterpret_cast<const char*>(windowName.value), windowName.nitems) == name;
+            XFree(windowName.value);
+        }
+    }
+    XFree(children);
+    return found;
+}
+
+// SDL shows its message box from a process of its own. A quit signal
+// while the box is up ends the program with status 1, as the error being
+// reported calls for, and the box's process and the box go with it.
+TEST(QuitSignals, TakeSdlsMessageBoxWithThem)
+{
+    e2e::XServerOptions options;
+    options.windowManager = false;
+    e2e::XServer server(options);
+    const char* title = "quit signals under test";
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        setpgid(0, 0);
+        setenv("DISPLAY", server.DisplayName().c_str(), 1);
+        HandleQuitSignals();
+        SetProgramPhase(ProgramPhase::Failing);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, "a run-time error", nullptr);
+        _exit(91);
+    }
+    Display* display = reinterpret_cast<Display*>(server.Connection());
+    const bool shown = e2e::WaitUntil([&] { return ShowsWindowNamed(display, title); }, 20s, 10ms);
+    if (!shown)
+        kill(program, SIGKILL);
+    ASSERT_TRUE(shown) << "the message box never came up";
+
+    kill(program, SIGTERM);
+    const auto status = WaitStatus(program, 1s);
+    if (!status)
+        kill(-program, SIGKILL);
+    ASSERT_TRUE(status) << "still running a second after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::LiveProcessesOfGroup(program).empty(); }, 1s))
+        << "the message box's process outlived the program";
+    EXPECT_TRUE(e2e::WaitUntil([&] { return !ShowsWindowNamed(display, title); }, 1s)) << "the box stayed on screen";
 }
 
 }  // namespace
