@@ -174,7 +174,7 @@ bool ShowsWindowNamed(Display* display, const char* name)
 TEST(QuitSignals, TakeSdlsMessageBoxWithThem)
 {
     e2e::XServerOptions options;
-    options.windowManager = false;
+    options.windowManager = e2e::WindowManager::Absent;
     e2e::XServer server(options);
     const char* title = "quit signals under test";
     const pid_t program = fork();
