@@ -1,4 +1,4 @@
-#include "../DesktopProgram.h"
+#include "DesktopProgram.h"
 
 #include "ProgramFrame.h"
 #include "QuitSignals.h"

@@ -1,6 +1,6 @@
 #include "IconDecoder.h"
 
-#include "../RunTimeError.h"
+#include "RunTimeError.h"
 
 #include <memory>
 #include <string>

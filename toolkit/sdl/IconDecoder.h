@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Picture.h"
+#include "Picture.h"
 
 #include <cstdint>
 #include <span>
