@@ -1,7 +1,7 @@
 #include "SdlBackend.h"
 
 #include "IconDecoder.h"
-#include "SessionBusGuard.h"
+#include "SessionBus.h"
 #include "StandardErrorCapture.h"
 #include "TranslateEvent.h"
 #include "X11Connection.h"
@@ -53,6 +53,13 @@ SdlBackend::SdlBackend()
     // Quit signals are the program's own business (QuitSignals); SDL would
     // turn them into events in a queue that drops what does not fit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The environment is changed here, before the toolkit starts decoding
+    // on other threads: setenv beside another thread's getenv can crash.
+    // The program takes no text input, yet Xlib's input method would parse
+    // the locale's whole compose table while SDL starts: a third of the
+    // time to the first frame.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    NameNoSessionBusUnlessOneExists();
 }
 
 void SdlBackend::OpenDisplay()
@@ -65,10 +72,6 @@ void SdlBackend::OpenDisplay()
     if (!x11 && !wayland)
         throw DisplayUnavailable("cannot open a display: no display is set (DISPLAY or WAYLAND_DISPLAY)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
-    // The program takes no text input, yet Xlib's input method would parse
-    // the locale's whole compose table while SDL starts: a third of the
-    // time to the first frame.
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
     // SDL lists the monitors of every X screen and places a window on the
     // first whose area holds it, screen 0's when the screens are the same
     // size; told to leave monitors aside, it knows only the screen that
@@ -78,7 +81,6 @@ void SdlBackend::OpenDisplay()
     bool started = false;
     std::string complaints;
     {
-        SessionBusGuard noBusStarted;
         StandardErrorCapture capture;
         started = SDL_Init(SDL_INIT_VIDEO) == 0;
         complaints = capture.Release();

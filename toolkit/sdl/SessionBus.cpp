@@ -1,4 +1,4 @@
-#include "SessionBusGuard.h"
+#include "SessionBus.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,20 +24,13 @@ bool HasSessionBus()
 
 }  // namespace
 
-SessionBusGuard::SessionBusGuard()
+void NameNoSessionBusUnlessOneExists()
 {
     if (HasSessionBus())
         return;
     // A path that exists and is no socket: the connection is refused
     // without a process being started or a file system searched.
     setenv(AddressVariable, "unix:path=/dev/null", 1);
-    set_ = true;
-}
-
-SessionBusGuard::~SessionBusGuard()
-{
-    if (set_)
-        unsetenv(AddressVariable);
 }
 
 }  // namespace toolkit
