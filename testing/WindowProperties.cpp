@@ -70,6 +70,13 @@ std::optional<Rect> WindowProperties::Geometry() const
     return RectOfSize(x, y, attributes.width, attributes.height);
 }
 
+std::optional<Rect> WindowProperties::WaitForGeometry(const Rect& expected, Clock::duration timeout) const
+{
+    std::optional<Rect> geometry;
+    WaitUntil([&] { return (geometry = Geometry()) == expected; }, timeout);
+    return geometry;
+}
+
 std::optional<Rect> WindowProperties::FrameGeometry() const
 {
     const Window root = DefaultRootWindow(display_);

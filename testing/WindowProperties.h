@@ -2,6 +2,7 @@
 
 #include "ArgbImage.h"
 #include "MotifWmHints.h"
+#include "Poll.h"
 #include "ScreenRect.h"
 #include "XTypes.h"
 
@@ -29,6 +30,10 @@ public:
     // The client area on the screen (inside any frame), from
     // XTranslateCoordinates and the window's size.
     std::optional<Rect> Geometry() const;
+    // Geometry() once it is `expected`, or as it was when `timeout` ran
+    // out: a window manager may still be placing a window just after it is
+    // mapped.
+    std::optional<Rect> WaitForGeometry(const Rect& expected, Clock::duration timeout) const;
     // The outer rectangle of the top-level window that holds the client:
     // the window manager's frame (borders included), or the client itself
     // when no window manager reparented it.

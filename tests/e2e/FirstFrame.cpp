@@ -13,9 +13,8 @@ ViewerSessionOptions PointerOffWindow()
 
 testing::AssertionResult ShowsFirstFrame(ViewerSession& session, Clock::duration timeout)
 {
-    // Openbox may still be placing the window just after it is mapped.
-    std::optional<Rect> geometry;
-    if (!WaitUntil([&] { return (geometry = session.window.Geometry()) == CentredWindow; }, 5s)) {
+    const auto geometry = session.window.WaitForGeometry(CentredWindow, 5s);
+    if (geometry != CentredWindow) {
         auto failure = testing::AssertionFailure() << "the window is not at " << CentredWindow << " but ";
         if (geometry)
             return failure << "at " << *geometry;

@@ -49,10 +49,7 @@ TEST_P(WindowPlacementTest, IsCentredAt1024By768)
     // The window is looked for on the named screen alone.
     ViewerSession session(TestedProgram, options);
 
-    // Openbox may still be placing the window just after it is mapped.
-    std::optional<Rect> geometry;
-    WaitUntil([&] { return (geometry = session.window.Geometry()) == placement.window; }, 5s);
-    EXPECT_EQ(geometry, placement.window);
+    EXPECT_EQ(session.window.WaitForGeometry(placement.window, 5s), placement.window);
     EXPECT_EQ(session.window.FrameGeometry(), placement.window);
 }
 

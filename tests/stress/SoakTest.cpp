@@ -45,6 +45,9 @@ constexpr long long LeastMotionEvents = 50'000;
 // Part of the storm lands just off the window, so that the pointer also
 // leaves and enters it.
 constexpr int StormMargin = 24;
+constexpr Rect StormArea{CentredWindow.left - StormMargin, CentredWindow.top - StormMargin,
+    CentredWindow.right + StormMargin, CentredWindow.bottom + StormMargin};
+constexpr std::uint32_t StormSeed = 20261214;
 
 // After the warm-up the program's resident memory may grow by less than
 // this. Nothing of the program's own allocates on the way from a
@@ -67,6 +70,16 @@ std::map<std::string, std::optional<std::string>> SanitizerEnvironment()
 #else
     return {};
 #endif
+}
+
+// The program started with the pointer off its window, as every storm
+// begins.
+e2e::ViewerSessionOptions StormSessionOptions()
+{
+    e2e::ViewerSessionOptions options;
+    options.pointerStart = e2e::OffWindow;
+    options.program.environment = SanitizerEnvironment();
+    return options;
 }
 
 struct MemorySample {
@@ -99,20 +112,14 @@ std::string Describe(const std::vector<Point>& pans)
 // pointer rests and ends on a double-click.
 TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 {
-    e2e::ViewerSessionOptions options;
-    options.pointerStart = e2e::OffWindow;
-    options.program.environment = SanitizerEnvironment();
-    e2e::ViewerSession session(e2e::TestedProgram, options);
+    e2e::ViewerSession session(e2e::TestedProgram, StormSessionOptions());
     ASSERT_EQ(session.windowArea, CentredWindow);
     const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
     ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
 
     const e2e::ProcessStatus status(session.program.Pid());
-    const Rect stormArea{CentredWindow.left - StormMargin, CentredWindow.top - StormMargin,
-        CentredWindow.right + StormMargin, CentredWindow.bottom + StormMargin};
-    const std::uint32_t seed = 20261214;
-    PointerStorm storm(session.server.DisplayName(), stormArea, seed);
-    SCOPED_TRACE(testing::Message() << "pointer storm seed " << seed);
+    PointerStorm storm(session.server.DisplayName(), StormArea, StormSeed);
+    SCOPED_TRACE(testing::Message() << "pointer storm seed " << StormSeed);
 
     std::vector<MemorySample> samples;
     const auto start = Clock::now();
@@ -231,20 +238,14 @@ class BurstTest : public testing::TestWithParam<BurstEnd> {};
 // nothing of it left running.
 TEST_P(BurstTest, MemoryStaysNearItsSizeAtRestAndTheEndStillEndsIt)
 {
-    e2e::ViewerSessionOptions options;
-    options.pointerStart = e2e::OffWindow;
-    options.program.environment = SanitizerEnvironment();
-    e2e::ViewerSession session(e2e::TestedProgram, options);
+    e2e::ViewerSession session(e2e::TestedProgram, StormSessionOptions());
     ASSERT_EQ(session.windowArea, CentredWindow);
     const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
     ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
 
     const e2e::ProcessStatus status(session.program.Pid());
-    const Rect stormArea{CentredWindow.left - StormMargin, CentredWindow.top - StormMargin,
-        CentredWindow.right + StormMargin, CentredWindow.bottom + StormMargin};
-    const std::uint32_t seed = 20261214;
-    PointerStorm storm(session.server.DisplayName(), stormArea, seed);
-    SCOPED_TRACE(testing::Message() << "pointer storm seed " << seed);
+    PointerStorm storm(session.server.DisplayName(), StormArea, StormSeed);
+    SCOPED_TRACE(testing::Message() << "pointer storm seed " << StormSeed);
     storm.Send(WarmUpMotions);
     storm.Sync();
 

@@ -23,8 +23,8 @@ ColourDifference DifferenceFromPan(const Image& shot, Point pan)
 
 testing::AssertionResult ShowsFirstFrameUnderWine(ViewerSession& session, Clock::duration timeout)
 {
-    std::optional<Rect> geometry;
-    if (!WaitUntil([&] { return (geometry = session.window.Geometry()) == CentredWindow; }, 5s)) {
+    const auto geometry = session.window.WaitForGeometry(CentredWindow, 5s);
+    if (geometry != CentredWindow) {
         auto failure = testing::AssertionFailure() << "the window is not at " << CentredWindow << " but ";
         if (geometry)
             return failure << "at " << *geometry;

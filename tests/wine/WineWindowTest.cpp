@@ -16,9 +16,7 @@ namespace {
 TEST(WineWindowTest, IsCentredUndecoratedAndOffTheTaskbar)
 {
     ViewerSession session(WineRunner, UnderWine());
-    std::optional<Rect> geometry;
-    WaitUntil([&] { return (geometry = session.window.Geometry()) == CentredWindow; }, 5s);
-    EXPECT_EQ(geometry, CentredWindow);
+    EXPECT_EQ(session.window.WaitForGeometry(CentredWindow, 5s), CentredWindow);
     EXPECT_EQ(session.window.FrameGeometry(), CentredWindow);
     EXPECT_EQ(session.window.FrameExtents(), (std::array<long, 4>{0, 0, 0, 0}));
     EXPECT_EQ(session.window.Name(), WindowTitle);
