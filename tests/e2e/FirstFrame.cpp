@@ -1,6 +1,7 @@
 #include "FirstFrame.h"
 
 #include "StereoWindow.h"
+#include "WindowChecks.h"
 
 namespace e2e {
 
@@ -13,13 +14,8 @@ ViewerSessionOptions PointerOffWindow()
 
 testing::AssertionResult ShowsFirstFrame(ViewerSession& session, Clock::duration timeout)
 {
-    const auto geometry = session.window.WaitForGeometry(CentredWindow, 5s);
-    if (geometry != CentredWindow) {
-        auto failure = testing::AssertionFailure() << "the window is not at " << CentredWindow << " but ";
-        if (geometry)
-            return failure << "at " << *geometry;
-        return failure << "gone";
-    }
+    if (auto placed = LiesAt(session.window, CentredWindow); !placed)
+        return placed;
     const auto shown = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, timeout);
     if (!shown.Matches())
         return testing::AssertionFailure() << "the window does not show both photographs from their corners: "

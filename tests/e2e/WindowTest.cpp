@@ -3,6 +3,8 @@
 #include "StereoWindow.h"
 #include "TestedProgram.h"
 
+#include "WindowChecks.h"
+
 #include "E2eSupport.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +51,7 @@ TEST_P(WindowPlacementTest, IsCentredAt1024By768)
     // The window is looked for on the named screen alone.
     ViewerSession session(TestedProgram, options);
 
-    EXPECT_EQ(session.window.WaitForGeometry(placement.window, 5s), placement.window);
+    EXPECT_TRUE(LiesAt(session.window, placement.window));
     EXPECT_EQ(session.window.FrameGeometry(), placement.window);
 }
 
@@ -250,13 +252,7 @@ TEST(WindowCursorTest, IsACrossHairOverEitherHalf)
     const Cursors cursors(session.server);
     const auto crossHair = cursors.OfFontShape(FontCursor::ThinCross, {0, 0}, session.input);
     ASSERT_TRUE(crossHair);
-
-    session.input.MoveTo(OffWindow);
-    EXPECT_NE(cursors.Current(), crossHair) << "the cross-hair is the cursor everywhere";
-    for (const Point point : {Point{256, 384}, Point{768, 384}}) {
-        session.input.MoveTo(At(CentredWindow, point.x, point.y));
-        EXPECT_EQ(cursors.Current(), crossHair) << "at window point " << point;
-    }
+    EXPECT_TRUE(ShowsCursorOverEitherHalf(session, cursors, crossHair));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +37,12 @@ using namespace std::chrono_literals;
 using Part = StereoWindow::Part;
 
 constexpr auto StormLength = 60s;
+// Long enough for the sanitizer's quarantine (below) to fill.
+#ifdef TAMSIDOR_SANITIZED
+constexpr auto WarmUp = 20s;
+#else
 constexpr auto WarmUp = 5s;
+#endif
 constexpr auto SampleInterval = 1s;
 // 20 motion events every 10 ms: 2000 a second, 120 000 in the minute.
 constexpr int BatchSize = 20;
@@ -58,22 +64,21 @@ constexpr std::size_t GrowthBound = 1u << 20;
 // Xlib and SDL allocate and free memory for each motion event. With
 // AddressSanitizer every freed block waits in a quarantine (256 MiB by
 // default) before its memory is used again, so the storm would make the
-// resident memory climb by some 3 MiB a second, leak or no leak, for over
-// a minute. A small quarantine fills within the warm-up and still catches
-// a use of a block freed shortly before.
+// resident memory climb, leak or no leak, for over a minute. A small
+// quarantine fills within the warm-up and still catches a use of a block
+// freed shortly before. Few blocks are freed per event (the program reads
+// no extended input events), so even 1 MiB takes some 15 s to fill.
 std::map<std::string, std::optional<std::string>> SanitizerEnvironment()
 {
 #ifdef TAMSIDOR_SANITIZED
     const char* inherited = std::getenv("ASAN_OPTIONS");
     std::string options = inherited != nullptr && *inherited != '\0' ? std::string(inherited) + ":" : "";
-    return {{"ASAN_OPTIONS", options + "quarantine_size_mb=4"}};
+    return {{"ASAN_OPTIONS", options + "quarantine_size_mb=1"}};
 #else
     return {};
 #endif
 }
 
-// The program started with the pointer off its window, as every storm
-// begins.
 e2e::ViewerSessionOptions StormSessionOptions()
 {
     e2e::ViewerSessionOptions options;
@@ -81,6 +86,28 @@ e2e::ViewerSessionOptions StormSessionOptions()
     options.program.environment = SanitizerEnvironment();
     return options;
 }
+
+// Where every storm begins: the program started with the pointer off its
+// window and showing its first frame, and a seeded storm of pointer motion
+// ready to sweep over the window and just off it. Throws when the window
+// does not come up as it should.
+struct StormSession {
+    StormSession()
+        : session(e2e::TestedProgram, StormSessionOptions())
+        , status(session.program.Pid())
+        , storm(session.server.DisplayName(), StormArea, StormSeed)
+    {
+        if (session.windowArea != CentredWindow)
+            throw std::runtime_error("the window is not centred");
+        const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
+        if (!first.Matches())
+            throw std::runtime_error("the window never showed its first frame: " + first.Describe());
+    }
+
+    e2e::ViewerSession session;
+    const e2e::ProcessStatus status;
+    PointerStorm storm;
+};
 
 struct MemorySample {
     double seconds = 0;
@@ -112,13 +139,8 @@ std::string Describe(const std::vector<Point>& pans)
 // pointer rests and ends on a double-click.
 TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 {
-    e2e::ViewerSession session(e2e::TestedProgram, StormSessionOptions());
-    ASSERT_EQ(session.windowArea, CentredWindow);
-    const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
-    ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
-
-    const e2e::ProcessStatus status(session.program.Pid());
-    PointerStorm storm(session.server.DisplayName(), StormArea, StormSeed);
+    StormSession run;
+    auto& [session, status, storm] = run;
     SCOPED_TRACE(testing::Message() << "pointer storm seed " << StormSeed);
 
     std::vector<MemorySample> samples;
@@ -238,13 +260,8 @@ class BurstTest : public testing::TestWithParam<BurstEnd> {};
 // nothing of it left running.
 TEST_P(BurstTest, MemoryStaysNearItsSizeAtRestAndTheEndStillEndsIt)
 {
-    e2e::ViewerSession session(e2e::TestedProgram, StormSessionOptions());
-    ASSERT_EQ(session.windowArea, CentredWindow);
-    const auto first = StereoWindow::Embedded().WaitForFirstFrame(session.screen, CentredWindow, 20s);
-    ASSERT_TRUE(first.Matches()) << "the window never showed its first frame: " << first.Describe();
-
-    const e2e::ProcessStatus status(session.program.Pid());
-    PointerStorm storm(session.server.DisplayName(), StormArea, StormSeed);
+    StormSession run;
+    auto& [session, status, storm] = run;
     SCOPED_TRACE(testing::Message() << "pointer storm seed " << StormSeed);
     storm.Send(WarmUpMotions);
     storm.Sync();

@@ -1,6 +1,7 @@
 #include "WineProgram.h"
 
 #include "StereoWindow.h"
+#include "WindowChecks.h"
 
 #include <optional>
 
@@ -23,13 +24,8 @@ ColourDifference DifferenceFromPan(const Image& shot, Point pan)
 
 testing::AssertionResult ShowsFirstFrameUnderWine(ViewerSession& session, Clock::duration timeout)
 {
-    const auto geometry = session.window.WaitForGeometry(CentredWindow, 5s);
-    if (geometry != CentredWindow) {
-        auto failure = testing::AssertionFailure() << "the window is not at " << CentredWindow << " but ";
-        if (geometry)
-            return failure << "at " << *geometry;
-        return failure << "gone";
-    }
+    if (auto placed = LiesAt(session.window, CentredWindow); !placed)
+        return placed;
     ColourDifference difference;
     if (WaitUntil([&] { return (difference = DifferenceFromPan(session.screen.Copy(CentredWindow), {0, 0})).WithinDecoderTolerance(); }, timeout))
         return testing::AssertionSuccess() << difference;

@@ -3,6 +3,8 @@
 #include "Assets.h"
 #include "IconDecoder.h"
 
+#include "WindowChecks.h"
+
 #include "E2eSupport.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +18,7 @@ namespace {
 TEST(WineWindowTest, IsCentredUndecoratedAndOffTheTaskbar)
 {
     ViewerSession session(WineRunner, UnderWine());
-    EXPECT_EQ(session.window.WaitForGeometry(CentredWindow, 5s), CentredWindow);
+    EXPECT_TRUE(LiesAt(session.window, CentredWindow));
     EXPECT_EQ(session.window.FrameGeometry(), CentredWindow);
     EXPECT_EQ(session.window.FrameExtents(), (std::array<long, 4>{0, 0, 0, 0}));
     EXPECT_EQ(session.window.Name(), WindowTitle);
@@ -61,15 +63,7 @@ TEST(WineWindowTest, ThePointerIsACrossHairOverEitherHalf)
     const Cursors cursors(session.server);
     const auto crossHair = cursors.OfFontShape(FontCursor::CrossHair, {0, 0}, session.input);
     ASSERT_TRUE(crossHair);
-
-    session.input.MoveTo(OffWindow);
-    EXPECT_NE(cursors.Current(), crossHair) << "the cross-hair is the cursor everywhere";
-    for (const Point point : {Point{256, 384}, Point{768, 384}}) {
-        session.input.MoveTo(At(CentredWindow, point.x, point.y));
-        // Wine sets the cursor when the window next reads its messages.
-        WaitUntil([&] { return cursors.Current() == crossHair; }, 2s);
-        EXPECT_EQ(cursors.Current(), crossHair) << "at window point " << point;
-    }
+    EXPECT_TRUE(ShowsCursorOverEitherHalf(session, cursors, crossHair));
 }
 
 // Its first frame: both photographs from their top-left corners, crosswise,
