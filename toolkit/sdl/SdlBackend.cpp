@@ -190,8 +190,11 @@ void SdlBackend::AskForActivation()
 
 void SdlBackend::KeepAskingForActivation()
 {
+    // Checked on every pump: the clock is read only while it matters.
+    if (!shown_ || active_)
+        return;
     const double now = NowMs();
-    if (!shown_ || active_ || now - lastActivationRequestMs_ <= activationRetryMs_)
+    if (now - lastActivationRequestMs_ <= activationRetryMs_)
         return;
     // Once the window has been active, it takes the focus back only from
     // nobody: from a window manager that has just started, not from a

@@ -1,6 +1,6 @@
 #include "ComApartment.h"
 
-#include "../RunTimeError.h"
+#include "RunTimeError.h"
 #include "HresultText.h"
 #include "WindowsHeaders.h"
 

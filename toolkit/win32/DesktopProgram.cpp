@@ -1,6 +1,6 @@
-#include "../DesktopProgram.h"
+#include "DesktopProgram.h"
 
-#include "../ProgramFrame.h"
+#include "ProgramFrame.h"
 #include "Win32Backend.h"
 #include "WideText.h"
 #include "WindowsHeaders.h"

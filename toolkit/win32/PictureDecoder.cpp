@@ -1,6 +1,6 @@
-#include "../PictureDecoder.h"
+#include "PictureDecoder.h"
 
-#include "../RunTimeError.h"
+#include "RunTimeError.h"
 #include "ComApartment.h"
 #include "HresultText.h"
 #include "WindowsHeaders.h"

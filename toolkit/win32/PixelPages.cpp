@@ -1,4 +1,4 @@
-#include "../PixelPages.h"
+#include "PixelPages.h"
 
 #include <new>
 

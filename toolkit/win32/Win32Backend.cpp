@@ -1,6 +1,6 @@
 #include "Win32Backend.h"
 
-#include "../ProgramFrame.h"
+#include "ProgramFrame.h"
 #include "WindowMessage.h"
 #include "WideText.h"
 #include "WindowsHeaders.h"

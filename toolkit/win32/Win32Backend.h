@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Backend.h"
+#include "Backend.h"
 
 #include <cstdint>
 
