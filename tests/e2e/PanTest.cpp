@@ -27,7 +27,8 @@ std::string Describe(const std::vector<Point>& pans)
 
 struct PanCase {
     const char* name;
-    // Window points the pointer goes to in turn, resting at each.
+    // Window points the pointer goes to in turn, resting at each. A point
+    // off the window leaves the pan where the last point on it put it.
     std::vector<Point> path;
 };
 
@@ -49,9 +50,12 @@ TEST_P(PanTest, BothHalvesComeToRestOnTheRegionThePointerPicks)
     ASSERT_TRUE(ShowsFirstFrame(session));
     const StereoWindow& stereo = StereoWindow::Embedded();
 
+    Point lastOnWindow{};
     for (const Point& point : GetParam().path) {
         SCOPED_TRACE(testing::Message() << "pointer at window point " << point);
-        const RestingPan wanted = RestingPan::For(point);
+        if (RectOfSize(0, 0, CentredWindow.Width(), CentredWindow.Height()).Contains(point.x, point.y))
+            lastOnWindow = point;
+        const RestingPan wanted = RestingPan::For(lastOnWindow);
         session.input.MoveTo(At(CentredWindow, point.x, point.y));
 
         // The pan eases over a few dozen frames; a rest elsewhere (a pause
@@ -83,11 +87,14 @@ TEST_P(PanTest, BothHalvesComeToRestOnTheRegionThePointerPicks)
 // brings the column along. Both sides of the middle, the last column of
 // the left view and the first of the right, the bottom-right corner (where
 // the views may reach past their photographs' last column), and back to
-// the top-left corner after having been elsewhere.
+// the top-left corner after having been elsewhere. Leaving the window,
+// across any edge, moves nothing.
 INSTANTIATE_TEST_SUITE_P(Points, PanTest,
     testing::Values(PanCase{"LeftOfTheMiddle", {{300, 150}}}, PanCase{"LastColumnOfTheLeftView", {{511, 384}}},
         PanCase{"FirstColumnOfTheRightView", {{512, 384}}}, PanCase{"RightOfTheMiddle", {{700, 600}}},
-        PanCase{"BottomRightCorner", {{1023, 767}}}, PanCase{"BackToTheTopLeftCorner", {{700, 600}, {0, 0}}}),
+        PanCase{"BottomRightCorner", {{1023, 767}}}, PanCase{"BackToTheTopLeftCorner", {{700, 600}, {0, 0}}},
+        PanCase{"LeavingAcrossTheRightEdge", {{700, 600}, {1100, 600}}},
+        PanCase{"LeavingAcrossTheTopEdge", {{300, 150}, {300, -40}}}),
     [](const testing::TestParamInfo<PanCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 // still catches memory that grows with the burst's length, as it did by
 // over a gigabyte before motion was thinned as it arrives.
 constexpr long long BurstMotions = 100'000;
-constexpr std::size_t BurstGrowthBound = 16u << 20;
+constexpr std::size_t BurstGrowthBound = 5u << 20;
 // The size at rest is taken after a first burst, once the program's memory
 // has stopped changing. Xlib keeps the entries of its event queue for good
 // once it has needed them, and it needs as many as the events that arrive

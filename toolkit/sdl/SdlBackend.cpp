@@ -6,6 +6,7 @@
 #include "TranslateEvent.h"
 #include "X11Connection.h"
 #include "X11Errors.h"
+#include "X11PointerTraffic.h"
 #include "X11Window.h"
 
 #include <SDL.h>
@@ -152,7 +153,7 @@ void SdlBackend::CreateWindow(const FormLayout& layout, EventQueue& events)
     if (SDL_GetWindowSurface(window_) == nullptr)
         throw DisplayUnavailable(std::string("cannot create the window surface: ") + SDL_GetError());
     PrepareX11Window(window_);
-    LightenPointerTraffic(window_);
+    pointerFromX11_ = LightenPointerTraffic(window_);
 }
 
 void SdlBackend::SetIcon(const IPictureDisp& icon)
@@ -218,6 +219,13 @@ int SdlBackend::TakeEvent(void* backend, SDL_Event* native)
 
 bool SdlBackend::Accept(const SDL_Event& native)
 {
+    if (pointerFromX11_) {
+        if (IsPointerStandIn(native))
+            return TakeHeldPointerEvents(true) > 0;
+        if (native.type == SDL_MOUSEMOTION
+            || (native.type == SDL_WINDOWEVENT && native.window.event == SDL_WINDOWEVENT_LEAVE))
+            return false;
+    }
     if (native.type == SDL_WINDOWEVENT && native.window.windowID == windowId_
         && native.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         active_ = false;
@@ -246,7 +254,15 @@ void SdlBackend::ReadEvents()
 {
     KeepAskingForActivation();
     SDL_PumpEvents();
+    TakeHeldPointerEvents(false);
     AskForActivationIfWanted();
+}
+
+std::size_t SdlBackend::TakeHeldPointerEvents(bool standInTaken)
+{
+    if (!pointerFromX11_)
+        return 0;
+    return HandOverPointerEvents(standInTaken, [this](const Event& event) { events_->Post(event); });
 }
 
 void SdlBackend::WaitForEvents(int timeoutMs)
@@ -257,6 +273,7 @@ void SdlBackend::WaitForEvents(int timeoutMs)
         SDL_Event wakeUp;
         SDL_WaitEventTimeout(&wakeUp, timeoutMs);
         waking_ = false;
+        TakeHeldPointerEvents(false);
     }
     AskForActivationIfWanted();
 }

@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "ProgramFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,12 +46,15 @@ private:
     void AskForActivation();
     void KeepAskingForActivation();
     void AskForActivationIfWanted();
+    std::size_t TakeHeldPointerEvents(bool standInTaken);
 
     bool initialised_ = false;
     EventQueue* events_ = nullptr;
     // While waiting, the first event taken is also left in SDL's queue, to
     // end SDL's wait.
     bool waking_ = false;
+    // The pointer's events come from X itself (LightenPointerTraffic).
+    bool pointerFromX11_ = false;
     bool activationWanted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;

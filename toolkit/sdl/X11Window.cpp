@@ -103,11 +103,22 @@ void PrepareX11Window(SDL_Window* window)
     }
 }
 
-void LightenPointerTraffic(SDL_Window* window)
+bool LightenPointerTraffic(SDL_Window* window)
 {
     const X11Handle handle = HandleOf(window);
-    if (handle.display != nullptr)
-        LightenPointerTrafficOf(handle.display, handle.window);
+    if (handle.display == nullptr)
+        return false;
+    LightenPointerTrafficOf(handle.display, handle.window);
+    // SDL reports each X event it handles, so that the pointer events held
+    // behind a stand-in go out in their place.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+}
+
+bool IsPointerStandIn(const SDL_Event& native)
+{
+    return native.type == SDL_SYSWMEVENT && native.syswm.msg != nullptr && native.syswm.msg->subsystem == SDL_SYSWM_X11
+        && IsPointerStandIn(native.syswm.msg->msg.x11.event);
 }
 
 bool IsWindowViewable(SDL_Window* window)

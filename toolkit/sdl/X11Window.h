@@ -1,6 +1,7 @@
 #pragma once
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace toolkit {
 
@@ -16,8 +17,17 @@ void PrepareX11Window(SDL_Window* window);
 // Keeps what the X server sends about the pointer to what the program can
 // handle faster than any client can make the server send it, so that a
 // flood of motion never piles up in the program's memory. The window's X
-// window must be the final one (its surface made).
-void LightenPointerTraffic(SDL_Window* window);
+// window must be the final one (its surface made). From then on the
+// window's pointer-moves and leaves reach the toolkit through
+// HandOverPointerEvents (X11PointerTraffic.h), which gives them in their
+// place among SDL's events when SDL reports a stand-in; SDL's own
+// pointer-motion and leave events are then to be ignored. False, and
+// nothing changed, when the window is not an X window.
+bool LightenPointerTraffic(SDL_Window* window);
+
+// SDL's report that it has taken a stand-in for the window's pointer
+// events.
+bool IsPointerStandIn(const SDL_Event& native);
 
 // Mapped, and so is every ancestor (a window manager's frame included):
 // only then does the server accept the input focus for it.
