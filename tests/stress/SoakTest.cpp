@@ -207,29 +207,15 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 // A burst: this many XTest motions sent as fast as one connection can,
 // with no round trip between them, over the same area as the storm. The
 // program may hold this much more memory than at rest while it works
-// through one. The aim is 5 MiB, which most bursts keep; but the events
-// that arrive while the program waits for the server's reply to its frame
-// (SDL waits for one after every frame) pile up in Xlib's queue, and on
-// this kind of machine some bursts leave 6 to 10 MiB there. The bound
-// still catches memory that grows with the burst's length, as it did by
-// over a gigabyte before motion was thinned as it arrives.
+// through one: however fast they come, the pointer's events wait in a
+// dozen bytes each, never in Xlib's queue, whose entries Xlib keeps for
+// good once it has needed them.
 constexpr long long BurstMotions = 100'000;
 constexpr std::size_t BurstGrowthBound = 5u << 20;
-// The size at rest is taken after a first burst, once the program's memory
-// has stopped changing. Xlib keeps the entries of its event queue for good
-// once it has needed them, and it needs as many as the events that arrive
-// while the program waits for a reply from a server busy with the burst
-// (when the program is slow to get the processor, some thousands); what
-// the test watches for is memory that grows with every burst. With
-// AddressSanitizer the program is several times slower, so that backlog
-// is larger and varies from burst to burst: the bound is the release
-// build's to check.
+// The size at rest is taken after a first burst, once the memory has
+// stopped changing: AddressSanitizer's own allocator takes some 4 MB more
+// during the first one, for good.
 constexpr long long WarmUpMotions = BurstMotions;
-#ifdef TAMSIDOR_SANITIZED
-constexpr bool ChecksMemory = false;
-#else
-constexpr bool ChecksMemory = true;
-#endif
 
 // The resident size once it has stayed the same for a few samples in a
 // row; the last one read if it never does within `timeout`.
@@ -286,10 +272,8 @@ TEST_P(BurstTest, MemoryStaysNearItsSizeAtRestAndTheEndStillEndsIt)
     const auto peak = status.PeakResidentBytes();
     ASSERT_TRUE(peak && session.program.IsRunning()) << "the program ended in the burst\n" << session.program.StandardError();
     const std::size_t growth = std::max(most - *rest, *peak - *peakAtRest);
-    if (ChecksMemory) {
-        EXPECT_LT(growth, BurstGrowthBound) << "resident memory grew by " << growth / 1024 << " kB from "
-                                            << *rest / 1024 << " kB at rest";
-    }
+    EXPECT_LT(growth, BurstGrowthBound) << "resident memory grew by " << growth / 1024 << " kB from "
+                                        << *rest / 1024 << " kB at rest";
     RecordProperty("rss_growth_kB", std::to_string(growth / 1024));
 
     storm.Send(BurstMotions);
