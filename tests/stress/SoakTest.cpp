@@ -207,9 +207,9 @@ TEST(SoakTest, AMinuteOfPointerStormLeavesMemoryFlatAndThePanWorking)
 // A burst: this many XTest motions sent as fast as one connection can,
 // with no round trip between them, over the same area as the storm. The
 // program may hold this much more memory than at rest while it works
-// through one: however fast they come, the pointer's events wait in a
-// dozen bytes each, never in Xlib's queue, whose entries Xlib keeps for
-// good once it has needed them.
+// through one: however fast they come, the pointer's events wait in 16
+// bytes each, never in Xlib's queue, whose entries Xlib keeps for good
+// once it has needed them.
 constexpr long long BurstMotions = 100'000;
 constexpr std::size_t BurstGrowthBound = 5u << 20;
 // The size at rest is taken after a first burst, once the memory has

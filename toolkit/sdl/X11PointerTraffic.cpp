@@ -22,7 +22,7 @@ namespace {
 // the program, grew by some thousands of entries of 200 bytes a burst.
 //
 // The window's motions and crossings are therefore taken out as Xlib reads
-// them, and held here in a dozen bytes each. Xlib's queue keeps one motion
+// them, and held here in 16 bytes each. Xlib's queue keeps one motion
 // for each stretch of them that no other event interrupts: the stand-in.
 // When SDL takes a stand-in (it reports each X event it handles), the
 // stretch's events go to the toolkit's queue, in their place among the
