@@ -19,4 +19,11 @@ inline constexpr Point OffWindow{5, 5};
 // The window, centred on that screen.
 inline constexpr Rect CentredWindow = RectOfSize(128, 128, 1024, 768);
 
+// A left double-click at `windowPoint` of the centred window.
+inline void DoubleClickAt(ViewerSession& session, Point windowPoint)
+{
+    session.input.MoveTo(At(CentredWindow, windowPoint.x, windowPoint.y));
+    session.input.DoubleClick();
+}
+
 }  // namespace e2e

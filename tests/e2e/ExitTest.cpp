@@ -29,12 +29,6 @@ void PrintTo(const ExitCase& exitCase, std::ostream* out)
     *out << exitCase.name;
 }
 
-void DoubleClickAt(ViewerSession& session, Point windowPoint)
-{
-    session.input.MoveTo(At(CentredWindow, windowPoint.x, windowPoint.y));
-    session.input.DoubleClick();
-}
-
 class ExitTest : public testing::TestWithParam<ExitCase> {};
 
 // A double-click on either view, and the ordinary requests to end from

@@ -287,10 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, BurstTest,
     testing::Values(
         BurstEnd{"Sigterm", [](e2e::ViewerSession& session) { session.program.Signal(SIGTERM); }, 1s},
         BurstEnd{"Sigint", [](e2e::ViewerSession& session) { session.program.Signal(SIGINT); }, 1s},
-        BurstEnd{"DoubleClick", [](e2e::ViewerSession& session) {
-            session.input.MoveTo(e2e::At(CentredWindow, 256, 384));
-            session.input.DoubleClick();
-        }, 5s}),
+        BurstEnd{"DoubleClick", [](e2e::ViewerSession& session) { e2e::DoubleClickAt(session, {256, 384}); }, 5s}),
     [](const testing::TestParamInfo<BurstEnd>& end) { return std::string(end.param.name); });
 
 }  // namespace

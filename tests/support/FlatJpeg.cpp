@@ -1,5 +1,7 @@
 #include "FlatJpeg.h"
 
+#include "BigEndian.h"
+
 #include <cstdlib>
 
 namespace testing_support {
@@ -8,17 +10,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void PutBig16(Bytes& out, int value)
-{
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value));
-}
-
 void PutSegment(Bytes& out, std::uint8_t marker, const Bytes& body)
 {
     out.push_back(0xFF);
     out.push_back(marker);
-    PutBig16(out, static_cast<int>(body.size()) + 2);
+    PutBig16(out, static_cast<unsigned>(body.size()) + 2);
     out.insert(out.end(), body.begin(), body.end());
 }
 
@@ -92,8 +88,8 @@ std::vector<std::uint8_t> EncodeFlatJpeg(int width, int height, std::uint8_t gre
     quantiser.resize(65, 1);
     PutSegment(file, 0xDB, quantiser);
     Bytes frame{8};
-    PutBig16(frame, height);
-    PutBig16(frame, width);
+    PutBig16(frame, static_cast<unsigned>(height));
+    PutBig16(frame, static_cast<unsigned>(width));
     frame.insert(frame.end(), {1, 1, 0x11, 0});
     PutSegment(file, 0xC0, frame);
     // DC: "0" is no change, "10" the first block's category. AC: "0" ends

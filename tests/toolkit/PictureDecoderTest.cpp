@@ -1,4 +1,5 @@
 #include "Assets.h"
+#include "BigEndian.h"
 #include "FlatJpeg.h"
 #include "PictureDecoder.h"
 #include "RunTimeError.h"
@@ -12,17 +13,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void PutBig16(Bytes& out, unsigned value)
-{
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value));
-}
-
-void PutBig32(Bytes& out, unsigned value)
-{
-    PutBig16(out, value >> 16);
-    PutBig16(out, value & 0xFFFF);
-}
+using testing_support::PutBig16;
+using testing_support::PutBig32;
 
 void PutEntry(Bytes& out, unsigned tag, unsigned type, unsigned count, unsigned value)
 {

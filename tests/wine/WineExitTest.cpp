@@ -7,12 +7,6 @@
 namespace e2e {
 namespace {
 
-void DoubleClickAt(ViewerSession& session, Point windowPoint)
-{
-    session.input.MoveTo(At(CentredWindow, windowPoint.x, windowPoint.y));
-    session.input.DoubleClick();
-}
-
 class WineExitTest : public testing::TestWithParam<Point> {};
 
 // A left double-click on either view ends Tamsidor.exe with status 0.
